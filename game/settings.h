@@ -1,0 +1,52 @@
+// The game's settings from the preferences file, the layout numbers derived from them once at
+// start-up, and the options a user changes from the panel. Program-wide values, set by start-up.
+#pragma once
+
+#include <string>
+
+// --- from the preferences file, bounded; fixed for the run
+extern int WindowWidth;
+extern int WindowHeight;
+extern int PanelColumns;
+extern bool DecorOn;
+extern int FrameSkip;
+extern std::u16string ListEditorCommand;
+
+// --- derived once at start-up; fixed for the run
+extern int GridHeight;
+extern int PanelWidth;
+extern int HalfPanel;
+extern int PanelRowUnit;
+extern int TimeRow;
+extern int ItemsRow;
+extern int SyllablesRow;
+extern int ExportRow;
+extern int GridTop;
+extern int ToggleRow;
+extern int MenuBottom;
+extern int CentreL;
+extern int NextL;
+extern int NextR;
+extern int PrevL;
+extern int OptionsPanelX;
+extern int OptionsPanelY;
+extern int ErrorPictureCount;
+
+// --- options (the same at every start); DisplayMode, CaseMode, SyllablesPerItem and the four
+// syllable options live with the phonics state they share with the generator
+extern float DisplayTime;
+extern int ItemsPerSeries;
+extern int FontSize;
+extern int MirrorMode;
+extern int HideCounters;
+extern int AutoScore;
+extern int HideScore;
+extern int ShowChrono;
+extern int KnobState;
+
+// Applies the bounds and derives GridHeight (start-up steps of the preferences).
+void BoundSettings();
+// PanelWidth .. MenuBottom from the bounded settings.
+void DerivePanelLayout();
+// OptionsPanelX, OptionsPanelY, CentreL, NextL, NextR, PrevL.
+void DeriveBoardLayout();
