@@ -36,6 +36,10 @@ void PlatformInit(const char* argv0);
 // The program's own folder (absolute, no trailing separator).
 std::u16string GetProgramFolder();
 
+// UTF-8 conversions for tools and tests (malformed input decodes to U+FFFD).
+std::string TextToUtf8(const std::u16string& text);
+std::u16string TextFromUtf8(const std::string& text);
+
 // ---------------------------------------------------------------------------------------------
 // Drawing surface (game start-up and every screen; the editor's screen).
 

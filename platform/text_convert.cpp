@@ -1,5 +1,6 @@
 // UTF-8 and path conversions shared by the platform modules.
 #include "platform/internal.h"
+#include "platform/platform.h"
 
 namespace platform_internal {
 
@@ -83,3 +84,6 @@ std::string ToNativePath(const std::u16string& path) {
 }
 
 }  // namespace platform_internal
+
+std::string TextToUtf8(const std::u16string& text) { return platform_internal::ToUtf8(text); }
+std::u16string TextFromUtf8(const std::string& text) { return platform_internal::FromUtf8(text); }
