@@ -1,0 +1,6 @@
+#include "game/top_boxes.h"
+
+void DrawItemNumber() {}
+void DrawScoreOrChrono() {}
+void DrawItemNumberBox() {}
+void DrawTopRightBoxes() {}
