@@ -1,0 +1,62 @@
+// The series flow: its counters and flags, the result lines, the steps from item to item, the
+// waits after an item and after the last one, and the board drawing every item screen shares.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// --- series state (0 outside a series unless said otherwise)
+extern int Score;             // correct answers, 0 to 1000
+extern int ScoreAtItemStart;  // Score when the latest result line was written
+extern int CorrectCount;      // result lines written while the score had changed
+extern int TotalReadingTime;  // ms, sum over the written lines
+extern int ResultCount;       // lines 1 to ResultCount are shown by the results window
+extern std::uint32_t ItemStartTime;
+extern std::uint32_t SeriesStartTime;
+extern std::uint32_t PieceStartTime;
+extern int SeriesRunning;
+extern int SeriesEnding;
+extern int NavLocked;      // 1 while the arrows and navigation keys are ignored
+extern int NavHappened;    // the next display follows a navigation: no lead-in
+extern int ItemShowing;    // 1 while the pieces of a display are being shown
+extern int SeeAgainState;  // 1 during a whole-item replay, 2 after one until the next navigation
+extern int LeadInRunning;  // 1 during the word-parade lead-in
+
+// Line n at index n (1 to ItemsPerSeries); ItemsPerSeries + 3 entries.
+extern std::vector<std::u16string> ResultLines;
+
+// Who raised the score to a multiple of ten; decides what follows the celebration.
+enum CelebrationStarter : int { StarterScoreKey = 0, StarterOKey = 1, StarterAutoPoint = 2 };
+
+// "3 -  balo - 2,345 s X": item number, item as stored, reading time, " X" when not correct.
+std::u16string FormatResultLine(int itemNumber, const std::u16string& item, std::uint32_t ms,
+                                bool correct);
+// The item count changed: ResultLines becomes itemsPerSeries + 3 entries long, keeping the lines
+// that fit. A line later written past the end grows the array first, so none is lost.
+void ResizeResultLines(int itemsPerSeries);
+
+// --- the flow
+void RunSeries();
+void SeriesStep();
+void NextItem();
+void PreviousItem();
+void SeeAgain();
+// Enters the wait after an item (display modes 1 to 7).
+void ContinueWait();
+void EndSeries();
+// Pushes the celebration overlay; its end (below) decides what follows.
+void CelebrateScore(CelebrationStarter starter);
+// Run when the celebration's phases are over.
+void CelebrationEnd(CelebrationStarter starter);
+
+// Passes of the screens this module owns.
+void ContinueWaitPass();
+void SeriesEndWaitPass();
+void CelebrationScreenPass();
+
+// --- drawing shared by the item screens
+// The left panel, scene, reading frame, knob, options plate, antenna, counters and tap figure.
+void DrawBoardScene(int tapFrame);
+// The pause or play state of the centre button, word parade only.
+void DrawCentreButton();
