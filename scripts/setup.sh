@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri xdotool x11-utils imagemagick
   vorbis-tools sox espeak-ng librsvg2-bin
-  fonts-liberation2 fonts-dejavu-core wfrench xdg-utils
+  fonts-liberation2 fonts-dejavu-core wfrench xdg-utils bc
 )
 
 missing=()
