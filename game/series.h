@@ -54,6 +54,7 @@ void CelebrationEnd(CelebrationStarter starter);
 void ContinueWaitPass();
 void SeriesEndWaitPass();
 void CelebrationScreenPass();
+void ResultsAnimationScreenPass();
 
 // --- drawing shared by the item screens
 // The left panel, scene, reading frame, knob, options plate, antenna, counters and tap figure.

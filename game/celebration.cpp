@@ -1,0 +1,5 @@
+#include "game/celebration.h"
+
+void CelebrationPhasesBegin() {}
+
+int CelebrationPhasesPass() { return 1; }

@@ -1,0 +1,5 @@
+#include "game/cuckoo.h"
+
+void CuckooCheck() {}
+
+int CuckooPass() { return 1; }

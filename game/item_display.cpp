@@ -1,0 +1,261 @@
+#include "game/item_display.h"
+
+#include "game/cuckoo.h"
+#include "game/input_dispatch.h"
+#include "game/item_chooser.h"
+#include "game/resources.h"
+#include "game/screen_stack.h"
+#include "game/series.h"
+#include "game/settings.h"
+#include "game/word_fitting.h"
+#include "phonics/phonics_state.h"
+#include "phonics/segmentation.h"
+#include "phonics/syllable_units.h"
+#include "platform/platform.h"
+
+#include <algorithm>
+
+namespace {
+
+enum DisplayPhase : int { PhaseStart = 0, PhaseCut, PhaseLeadIn, PhasePiece, PhaseHold };
+
+constexpr std::uint32_t LeadInLength = 1499;
+constexpr std::uint32_t BeepFrom = 900;   // exclusive
+constexpr std::uint32_t BeepUntil = 1199; // inclusive
+constexpr std::uint32_t NoRedraw = 99;
+constexpr std::uint32_t TapFigureStill = 400;
+constexpr std::uint32_t HoldLength = 40;
+
+std::u16string& PieceOfMode(int mode, int i) {
+  if (mode == 2 || mode == 5) return SyllableUnits[i];
+  if (mode == 3 || mode == 6) return Graphemes[i];
+  return Letters[i];
+}
+
+void ReversePieces(int mode) {
+  if (mode == 2 || mode == 5)
+    std::reverse(SyllableUnits.begin(), SyllableUnits.begin() + (LastUnitIndex + 1));
+  else if (mode == 3 || mode == 6)
+    std::reverse(Graphemes.begin(), Graphemes.begin() + GraphemeIndex);
+  else if (mode == 4 || mode == 7)
+    std::reverse(Letters.begin(), Letters.begin() + (LastLetterIndex + 1));
+}
+
+int LastPieceIndex(int mode) {
+  if (mode == 2 || mode == 5) return LastUnitIndex;
+  if (mode == 3 || mode == 6) return GraphemeIndex - 1;
+  if (mode == 4 || mode == 7) return LastLetterIndex;
+  return 0;
+}
+
+bool PieceLasts(std::uint32_t now) {
+  if (DisplayTime == 0.0f) return true;
+  return static_cast<float>(now - PieceStartTime) < DisplayTime * 1000.0f;
+}
+
+void EndDisplay(DisplayState& d) {
+  ItemShowing = 0;
+  if (d.replay) {
+    EndOverlay();
+    SeeAgainState = 2;
+    PresentFrame(1);
+    return;
+  }
+  if (DisplayMode == 0)
+    SeriesStep();
+  else
+    ContinueWait();
+}
+
+void BeginPiece(DisplayState& d) {
+  const int mode = DisplayMode;
+  if (mode >= 5 && mode <= 7) d.prefix += PieceOfMode(mode, d.piece);
+  PieceStartTime = timeGetTime();
+  d.hold = 0;
+  d.phase = PhasePiece;
+}
+
+void BeginPiecePhase(DisplayState& d) {
+  d.lastPiece = LastPieceIndex(DisplayMode);
+  if (d.lastPiece < 0) {
+    EndDisplay(d);
+    return;
+  }
+  d.pieceStart = timeGetTime();
+  d.widthSum = 0;
+  d.prefix.clear();
+  d.piece = 0;
+  BeginPiece(d);
+}
+
+int TapFrame(const DisplayState& d) { return timeGetTime() - d.pieceStart > TapFigureStill ? 1 : 0; }
+
+void DrawGhost(const std::u16string& cased, int x0, int y0) {
+  SetDrawAlpha(GhostAlpha);
+  DrawTextAt(cased, x0, y0);
+  SetDrawAlpha(1);
+}
+
+void DrawPieceFrame(DisplayState& d) {
+  DrawBoardScene(TapFrame(d));
+  FitWordFont();
+  const std::u16string cased = CasedItem();
+  int x0, y0;
+  ItemOrigin(cased, x0, y0);
+  const int mode = DisplayMode;
+  if (mode == 0 || mode == 1 || SeeAgainState == 1 || SeeAgainState == 2) {
+    SetDrawAlpha(1);
+    DrawTextAt(cased, x0, y0);
+  } else if (mode >= 2 && mode <= 4) {
+    // Mirrored pieces run backwards, so the whole word behind them would read wrong.
+    if (MirrorMode != 1) DrawGhost(cased, x0, y0);
+    const std::u16string& piece = PieceOfMode(mode, d.piece);
+    DrawTextAt(CasedText(piece), x0 + d.widthSum, y0);
+    if (mode == 2) d.hold = !piece.empty() && piece.back() == u' ' ? static_cast<int>(HoldLength) : 0;
+  } else {
+    if (MirrorMode != 1) DrawGhost(cased, x0, y0);
+    DrawTextAt(CasedText(d.prefix), x0, y0);
+  }
+  if (mode == 0) DrawCentreButton();
+  PresentFrame(1);
+}
+
+// After the piece's time and its hold.
+void FinishPiece(DisplayState& d) {
+  if (SeeAgainState == 2) {
+    SeeAgainState = 0;
+    EndDisplay(d);
+    return;
+  }
+  const int mode = DisplayMode;
+  if (mode >= 2 && mode <= 4) d.widthSum += MeasureTextWidth(CasedText(PieceOfMode(mode, d.piece)));
+  d.piece += 1;
+  if (d.piece > d.lastPiece) {
+    EndDisplay(d);
+    return;
+  }
+  BeginPiece(d);
+}
+
+void CutAndBegin(DisplayState& d) {
+  const int mode = DisplayMode;
+  CutItemForMode(mode);
+  if (MirrorMode == 1) ReversePieces(mode);
+  if (mode == 0 && NavHappened == 0) {
+    d.leadInStart = timeGetTime();
+    d.beeped = false;
+    LeadInRunning = 1;
+    d.phase = PhaseLeadIn;
+    return;
+  }
+  NavHappened = 0;
+  LeadInRunning = 0;
+  BeginPiecePhase(d);
+}
+
+void StartPass(DisplayState& d) {
+  if (DecorOn) {
+    const unsigned before = ScreenChangeCount();
+    CuckooCheck();
+    if (ScreenChangeCount() != before) {
+      d.phase = PhaseCut;  // once the cuckoo has ended
+      return;
+    }
+  }
+  CutAndBegin(d);
+}
+
+void LeadInPass(DisplayState& d) {
+  std::uint32_t now = timeGetTime();
+  if (HideCounters == 1 && !d.beeped && now > d.leadInStart + BeepFrom && now <= d.leadInStart + BeepUntil) {
+    StartSound(SndAutoScore);
+    d.beeped = true;
+  }
+  const unsigned before = ScreenChangeCount();
+  HandleInput();
+  if (ScreenChangeCount() != before) return;
+  // The coming item's number shows only with the item.
+  ItemNumber -= 1;
+  DrawBoardScene(1);
+  ItemNumber += 1;
+  DrawCentreButton();
+  PresentFrame(1);
+  if (timeGetTime() > d.leadInStart + LeadInLength) {
+    NavHappened = 0;
+    LeadInRunning = 0;
+    BeginPiecePhase(d);
+  }
+}
+
+void PiecePass(DisplayState& d) {
+  if (!PieceLasts(timeGetTime())) {
+    if (d.hold == static_cast<int>(HoldLength)) {
+      d.phase = PhaseHold;
+      d.holdStart = timeGetTime();
+      return;
+    }
+    FinishPiece(d);
+    return;
+  }
+  const unsigned before = ScreenChangeCount();
+  HandleInput();
+  if (ScreenChangeCount() != before) return;
+  ItemShowing = 1;
+  if (timeGetTime() - PieceStartTime > NoRedraw) DrawPieceFrame(d);
+}
+
+void HoldPass(DisplayState& d) {
+  if (timeGetTime() > d.holdStart + HoldLength) {
+    FinishPiece(d);
+    return;
+  }
+  const unsigned before = ScreenChangeCount();
+  HandleInput();
+  if (ScreenChangeCount() != before) return;
+  DrawBoardScene(TapFrame(d));
+  FitWordFont();
+  const std::u16string cased = CasedItem();
+  int x0, y0;
+  ItemOrigin(cased, x0, y0);
+  DrawGhost(cased, x0, y0);
+  PresentFrame(1);
+  SleepMillis(1);
+}
+
+}  // namespace
+
+std::u16string CasedItem() { return CasedText(CurrentItem); }
+
+void ItemOrigin(const std::u16string& cased, int& x0, int& y0) {
+  const int w = MeasureTextWidth(cased);
+  const int h = MeasureTextHeight();
+  x0 = (WindowWidth - PanelWidth - w) / 2 + PanelWidth;
+  y0 = (WindowHeight - h) / 2 - 48;
+}
+
+void CutItemForMode(int mode) {
+  if (mode < 2 || mode > 7) return;
+  SplitItemIntoLetters();
+  if (mode == 4 || mode == 7) return;
+  SegmentItem();
+  if (mode == 2 || mode == 5) BuildSyllableUnits();
+}
+
+void StartItemScreen() { EnterBaseScreen(ScreenKind::ItemScreen).display = DisplayState{}; }
+
+void StartReplayScreen() {
+  ScreenEntry& entry = PushOverlay(ScreenKind::ItemScreen);
+  entry.display = DisplayState{};
+  entry.display.replay = true;
+}
+
+void DisplayItem() {
+  DisplayState& d = TopScreen().display;
+  switch (d.phase) {
+    case PhaseStart: StartPass(d); break;
+    case PhaseCut: CutAndBegin(d); break;
+    case PhaseLeadIn: LeadInPass(d); break;
+    case PhasePiece: PiecePass(d); break;
+    case PhaseHold: HoldPass(d); break;
+  }
+}

@@ -1,0 +1,36 @@
+// One item shown in the current display mode: the word-parade lead-in, then the pieces one by one
+// for the display time each, as a base screen or as a see-again replay over the screen below.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+struct DisplayState {
+  bool replay = false;
+  int phase = 0;  // DisplayPhase of item_display.cpp
+  std::uint32_t leadInStart = 0;
+  bool beeped = false;
+  int lastPiece = 0;   // fixed when the piece phase starts
+  int piece = 0;
+  std::uint32_t pieceStart = 0;  // the piece phase's start (tap figure)
+  int widthSum = 0;    // modes 2 to 4: width of the pieces already shown
+  std::u16string prefix;  // modes 5 to 7
+  int hold = 0;        // 40 after a syllable unit that ends with a space
+  std::uint32_t holdStart = 0;
+};
+
+// Ghost alpha of the whole item behind its pieces.
+inline constexpr float GhostAlpha = 0.011f;
+
+// Enters a new base ItemScreen for CurrentItem.
+void StartItemScreen();
+// Pushes a replay ItemScreen over the current screen.
+void StartReplayScreen();
+// One pass of the ItemScreen on top of the stack.
+void DisplayItem();
+// CurrentItem converted by CaseMode.
+std::u16string CasedItem();
+// The item origin for the font FitWordFont left selected.
+void ItemOrigin(const std::u16string& cased, int& x0, int& y0);
+// Cuts CurrentItem into the pieces of the mode (letters; graphemes in 2, 3, 5, 6; syllable units in 2, 5).
+void CutItemForMode(int mode);

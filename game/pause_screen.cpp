@@ -1,0 +1,43 @@
+#include "game/pause_screen.h"
+
+#include "game/input_dispatch.h"
+#include "game/resources.h"
+#include "game/screen_stack.h"
+#include "game/series.h"
+#include "game/settings.h"
+#include "game/word_fitting.h"
+#include "phonics/phonics_state.h"
+#include "platform/platform.h"
+
+namespace {
+
+void PauseFrame(bool first) {
+  const int W = WindowWidth, H = WindowHeight;
+  DrawBoardScene(1);
+  if (LeadInRunning == 0) {
+    FitWordFont();
+    // Drawn as stored: the pause shows the item without the case option.
+    const int w = MeasureTextWidth(CurrentItem), h = MeasureTextHeight();
+    DrawTextAt(CurrentItem, (W - PanelWidth - w) / 2 + PanelWidth, (H - h) / 2 - 48);
+  } else if (first) {
+    FitWordFont();
+  }
+  DrawCentreButton();
+  PresentFrame(1);
+}
+
+}  // namespace
+
+void PauseLoop() {
+  ScreenEntry& self = TopScreen();
+  if (!self.entered) {
+    self.entered = true;
+    SetBlendMode(3);
+    if (DisplayMode == 0) PauseFrame(true);
+  }
+  const unsigned before = ScreenChangeCount();
+  HandleInput();
+  if (ScreenChangeCount() != before) return;
+  if (DisplayMode == 0) PauseFrame(false);
+  if (Paused == 0) EndOverlay();
+}

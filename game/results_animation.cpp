@@ -1,0 +1,5 @@
+#include "game/results_animation.h"
+
+void ResultsAnimationBegin() {}
+
+int ResultsAnimationPass() { return 1; }

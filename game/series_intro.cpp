@@ -1,0 +1,5 @@
+#include "game/series_intro.h"
+
+void SeriesIntroBegin() {}
+
+int SeriesIntroPass() { return 1; }
