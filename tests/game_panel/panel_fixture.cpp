@@ -64,6 +64,7 @@ void BeginPanelTest(int width, int height, int columns, bool decor)
     OptionsHover = 0;
     StartRequest = 0;
     Score = 0;
+    ResultCount = 0;
     ItemNumber = 0;
     SeriesRunning = 0;
     AnimationRunning = 0;
