@@ -1,0 +1,86 @@
+#include "phonics/syllable_units.h"
+
+#include <array>
+#include <string>
+
+#include "phonics/letter_classes.h"
+#include "phonics/phonics_state.h"
+#include "phonics/text_case.h"
+
+namespace {
+
+enum GraphemeClassValue : unsigned char { NonLetterClass = 0, ConsonantClass = 1, VowelClass = 2 };
+
+std::array<unsigned char, WorkArraySize + 1> GraphemeClass;
+
+} // namespace
+
+void BuildSyllableUnits()
+{
+    const auto& G = Graphemes;
+    int n = GraphemeIndex;
+    if (n < 0)
+        n = 0;
+    if (n > WorkArraySize)
+        n = WorkArraySize;
+
+    for (int i = 0; i < n; ++i) {
+        if (IsVowelGrapheme(G[i]))
+            GraphemeClass[i] = VowelClass;
+        else if (IsNonLetter(G[i]))
+            GraphemeClass[i] = NonLetterClass;
+        else
+            GraphemeClass[i] = ConsonantClass;
+    }
+    GraphemeClass[n] = NonLetterClass;
+    const auto& C = GraphemeClass;
+
+    if (n < 2) {
+        SyllableUnits[0] = n == 1 ? G[0] : std::u16string();
+        LastUnitIndex = 0;
+        return;
+    }
+
+    int units = 0;
+    std::u16string u;
+    auto cut = [&] {
+        SyllableUnits[units++] = u;
+        u.clear();
+    };
+
+    for (int j = 0; j <= n - 2; ++j) {
+        u += G[j];
+        if (C[j] == VowelClass && C[j + 1] == VowelClass) {
+            // Two vowel graphemes: apart, with a few exceptions.
+            const std::u16string g = LowerCase(G[j]);
+            const std::u16string next = LowerCase(G[j + 1]);
+            if (g == u"ill" || g == u"eill") {
+                if (j > 0 && C[j - 1] == ConsonantClass) {
+                    const bool keepTogether =
+                        next == u"e" && (j >= n - 3 || LowerCase(G[j + 2]) != LowerCase(G[j + 3]));
+                    if (!keepTogether)
+                        cut();
+                }
+            } else if (g == u"o" && (next == u"e" || next == u"eu" || next == u"ei")) {
+            } else if (g == u"œ" && (G[j + 1] == u"u" || next == u"i")) {
+            } else if (u == G[j] && g == u"y") {
+            } else {
+                cut();
+            }
+        } else if (C[j] == ConsonantClass) {
+            // Two consonant graphemes followed by a letter, with something before them.
+            if (u != G[j] && C[j + 1] == ConsonantClass && j < n - 2 && C[j + 2] != NonLetterClass)
+                cut();
+        } else if (C[j] == NonLetterClass) {
+            if (!(IsDigit(G[j]) && IsDigit(G[j + 1])))
+                cut();
+        } else if (C[j] == VowelClass && C[j + 1] == ConsonantClass && C[j + 2] == VowelClass) {
+            cut();
+        }
+        if (j == n - 2) {
+            u += G[n - 1];
+            SyllableUnits[units++] = u;
+        }
+    }
+    LastUnitIndex = units - 1;
+}
