@@ -1,0 +1,169 @@
+// Fonts: FreeType faces at a pixel size, a glyph cache of white coverage textures tinted when
+// drawn, measuring by whole-pixel advances, and the built-in font used when none is selected.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <array>
+#include <cstdio>
+#include <unordered_map>
+
+#include "platform/canvas.h"
+#include "platform/internal.h"
+
+namespace {
+
+struct Glyph {
+  bool loaded = false;
+  int advance = 0;        // whole pixels, truncated
+  int left = 0, top = 0;  // bitmap offset from the pen on the baseline (top is upwards)
+  int w = 0, h = 0;
+  SDL_Texture* texture = nullptr;
+  std::vector<uint32_t> pending;  // the coverage as pixels, until a renderer takes it
+};
+
+}  // namespace
+
+struct DrawFont {
+  FT_Face face = nullptr;
+  int ascender = 0;  // pixels from the top of the line box to the baseline
+  int height = 0;    // line height in pixels
+  std::array<Glyph, 256> latin;  // most of the text the programs draw
+  std::unordered_map<char32_t, Glyph> others;
+};
+
+namespace platform_internal {
+namespace {
+
+constexpr int kBuiltinSize = 16;
+
+DrawFont* selected = nullptr;
+
+void ResetTextForTest() { selected = nullptr; }
+
+[[maybe_unused]] const bool registered = (AddTestModeBeginHook(ResetTextForTest), true);
+
+FT_Library Library() {
+  static FT_Library library = [] {
+    FT_Library l = nullptr;
+    if (FT_Init_FreeType(&l) != 0) std::fprintf(stderr, "FreeType did not start\n");
+    return l;
+  }();
+  return library;
+}
+
+DrawFont* FromFace(FT_Face face, int size) {
+  if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(size)) != 0) {
+    FT_Done_Face(face);
+    return nullptr;
+  }
+  DrawFont* font = new DrawFont;
+  font->face = face;
+  const FT_Size_Metrics& m = face->size->metrics;
+  font->ascender = int((m.ascender + 32) >> 6);
+  font->height = int(m.height >> 6);
+  return font;
+}
+
+DrawFont* Builtin() {
+  static DrawFont* font = [] {
+    FT_Face face = nullptr;
+    if (!Library() ||
+        FT_New_Memory_Face(Library(), BuiltinFontData(), FT_Long(BuiltinFontSize()), 0, &face) != 0)
+      return static_cast<DrawFont*>(nullptr);
+    return FromFace(face, kBuiltinSize);
+  }();
+  return font;
+}
+
+DrawFont* Current() { return selected ? selected : Builtin(); }
+
+void LoadGlyph(DrawFont* font, char32_t c, Glyph& g) {
+  g.loaded = true;
+  FT_Face face = font->face;
+  // Hinted and anti-aliased: advances come out in whole pixels.
+  if (FT_Load_Char(face, FT_ULong(c), FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0) return;
+  g.advance = int(face->glyph->advance.x >> 6);
+  if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return;
+  const FT_Bitmap& bm = face->glyph->bitmap;
+  if (bm.width == 0 || bm.rows == 0 || bm.pixel_mode != FT_PIXEL_MODE_GRAY) return;
+  g.left = face->glyph->bitmap_left;
+  g.top = face->glyph->bitmap_top;
+  g.w = int(bm.width), g.h = int(bm.rows);
+  g.pending.resize(size_t(g.w) * g.h);
+  for (int y = 0; y < g.h; ++y) {
+    const unsigned char* row = bm.buffer + ptrdiff_t(y) * bm.pitch;
+    for (int x = 0; x < g.w; ++x) g.pending[size_t(y) * g.w + x] = uint32_t(row[x]) << 24 | 0xFFFFFFu;
+  }
+}
+
+Glyph& GlyphOf(DrawFont* font, char32_t c) {
+  Glyph& g = c < font->latin.size() ? font->latin[c] : font->others[c];
+  if (!g.loaded) LoadGlyph(font, c, g);
+  return g;
+}
+
+SDL_Texture* GlyphTexture(Glyph& g) {
+  if (!g.texture && !g.pending.empty()) {
+    g.texture = MakeTexture(g.w, g.h, g.pending.data(), true);
+    if (g.texture) std::vector<uint32_t>().swap(g.pending);
+  }
+  return g.texture;
+}
+
+// Calls f for each character of UTF-16 text; a lone surrogate stands for U+FFFD.
+template <typename F>
+void ForEachChar(const std::u16string& text, F f) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    char32_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = 0xFFFD;
+    }
+    f(c);
+  }
+}
+
+}  // namespace
+}  // namespace platform_internal
+
+using namespace platform_internal;
+
+DrawFont* LoadDrawFont(const std::u16string& file, int size, int style) {
+  if (size <= 0 || !Library()) return nullptr;
+  FT_Face face = nullptr;
+  if (FT_New_Face(Library(), ToNativePath(file).c_str(), 0, &face) != 0) return nullptr;
+  if (!FT_IS_SCALABLE(face) && face->num_fixed_sizes == 0) {
+    FT_Done_Face(face);
+    return nullptr;
+  }
+  return FromFace(face, size);
+}
+
+void SelectDrawFont(DrawFont* font) { selected = font; }
+
+void DrawTextAt(const std::u16string& text, int x, int y) {
+  DrawFont* font = Current();
+  if (!font || !CanDraw()) return;
+  int pen = 0;
+  ForEachChar(text, [&](char32_t c) {
+    Glyph& g = GlyphOf(font, c);
+    if (SDL_Texture* t = GlyphTexture(g))
+      CopyTexture(t, PlaceScaled(x, y, pen + g.left, font->ascender - g.top, g.w, g.h));
+    pen += g.advance;
+  });
+}
+
+int MeasureTextWidth(const std::u16string& text) {
+  DrawFont* font = Current();
+  if (!font) return 0;
+  int width = 0;
+  ForEachChar(text, [&](char32_t c) { width += GlyphOf(font, c).advance; });
+  return width;
+}
+
+int MeasureTextHeight() {
+  DrawFont* font = Current();
+  return font ? font->height : 0;
+}

@@ -1,0 +1,136 @@
+// Fonts: measuring by truncated advances (checked against FreeType itself), the line box, the
+// built-in font, mirrored text and colour.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <filesystem>
+#include <fstream>
+
+#include "draw_fixture.h"
+
+namespace {
+
+const char* kLiberation = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+
+// The width by FreeType directly: each hinted advance truncated to whole pixels.
+int FreeTypeWidth(const char* file, int size, const std::u32string& text) {
+  FT_Library library;
+  FT_Face face;
+  if (FT_Init_FreeType(&library) || FT_New_Face(library, file, 0, &face)) return -1;
+  FT_Set_Pixel_Sizes(face, 0, size);
+  int width = 0;
+  for (char32_t c : text) {
+    FT_Load_Char(face, c, FT_LOAD_DEFAULT);
+    width += int(face->glyph->advance.x >> 6);
+  }
+  FT_Done_Face(face);
+  FT_Done_FreeType(library);
+  return width;
+}
+
+class TextTest : public CanvasTest {
+ protected:
+  // The columns and rows holding ink, as a box [x0, x1) x [y0, y1); empty when nothing drew.
+  struct Box { int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1; };
+  static Box Ink() {
+    TestCanvas c = TestReadCanvas();
+    Box b;
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x)
+        if (c.At(x, y) != kBlack)
+          b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y), b.x1 = std::max(b.x1, x + 1), b.y1 = std::max(b.y1, y + 1);
+    return b;
+  }
+};
+
+TEST_F(TextTest, WidthIsTheSumOfTruncatedAdvances) {
+  DrawFont* font = LoadDrawFont(U16(kLiberation), 22, 4);
+  ASSERT_NE(font, nullptr);
+  SelectDrawFont(font);
+  struct Case { std::u16string text; std::u32string chars; int width; };
+  const Case cases[] = {
+      {u"é", U"é", 12},
+      {u"œ", U"œ", 21},
+      {u"Œ", U"Œ", 22},
+      {u"ç", U"ç", 11},
+      {u"", U"", 0},
+      {u"AV", U"AV", -1},  // no kerning: A and V side by side
+      {u"Bœuf à l'été, ça ?", U"Bœuf à l'été, ça ?", -1},
+      {u"\U0001D49C", U"\U0001D49C", -1},  // a surrogate pair is one character
+  };
+  for (const Case& c : cases) {
+    int want = c.width >= 0 ? c.width : FreeTypeWidth(kLiberation, 22, c.chars);
+    EXPECT_EQ(MeasureTextWidth(c.text), want);
+    EXPECT_EQ(want, FreeTypeWidth(kLiberation, 22, c.chars));
+  }
+  EXPECT_EQ(MeasureTextHeight(), 25);
+}
+
+TEST_F(TextTest, FontFormatIsToldByContent) {
+  std::string renamed = (dir_ / "arial.lif").string();
+  std::filesystem::copy_file(kLiberation, renamed);
+  EXPECT_NE(LoadDrawFont(U16(renamed), 16, 4), nullptr);
+  std::string garbage = (dir_ / "bad.lif").string();
+  std::ofstream(garbage) << "this is no font";
+  EXPECT_EQ(LoadDrawFont(U16(garbage), 16, 4), nullptr);
+  EXPECT_EQ(LoadDrawFont(u"/nonexistent/font.lif", 16, 4), nullptr);
+}
+
+TEST_F(TextTest, TextSitsInItsLineBox) {
+  SelectDrawFont(LoadDrawFont(U16(kLiberation), 22, 4));
+  DrawTextAt(u"É", 10, 5);  // the accent reaches near the top of the box, the letter sits on the baseline
+  Box b = Ink();
+  EXPECT_GE(b.y0, 5);
+  EXPECT_EQ(b.y1, 5 + 20) << "baseline at y + ascender";
+  EXPECT_GE(b.x0, 10);
+  EXPECT_LE(b.x1, 10 + MeasureTextWidth(u"É") + 1);
+}
+
+TEST_F(TextTest, BuiltInFontDrawsWhenNoneIsSelected) {
+  SelectDrawFont(nullptr);
+  EXPECT_GT(MeasureTextWidth(u"Abc"), 0);
+  EXPECT_GT(MeasureTextHeight(), 10);
+  DrawTextAt(u"Abc", 2, 2);
+  Box b = Ink();
+  EXPECT_GE(b.x0, 2);
+  EXPECT_GT(b.x1, b.x0 + 10);
+}
+
+// Mirrored text covers the mirror image of the columns it covers unmirrored, left of x.
+TEST_F(TextTest, MirroredTextExtendsLeftOfX) {
+  SelectDrawFont(LoadDrawFont(U16(kLiberation), 22, 4));
+  DrawTextAt(u"Lj", 10, 5);
+  TestCanvas plain = TestReadCanvas();
+  ClearCanvas();
+  SetDrawScale(-1, 1);
+  DrawTextAt(u"Lj", 40, 5);
+  SetDrawScale(1, 1);
+  TestCanvas mirrored = TestReadCanvas();
+  int inked = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < 30; ++x) {
+      uint32_t p = plain.At(10 + x, y);
+      ASSERT_EQ(mirrored.At(40 - 1 - x, y), p) << x << "," << y;
+      inked += p != kBlack;
+    }
+  EXPECT_GT(inked, 20);
+  EXPECT_LE(Ink().x1, 40);
+}
+
+TEST_F(TextTest, TextTakesColourAndAlpha) {
+  SelectDrawFont(LoadDrawFont(U16(kLiberation), 22, 4));
+  SetDrawColour(200, 50, 100);
+  DrawTextAt(u"█I", 0, 0);  // solid stems give fully covered pixels
+  SetDrawColour(255, 255, 255);
+  TestCanvas c = TestReadCanvas();
+  int solid = 0;
+  for (uint32_t p : c.pixels) {
+    if (p == kBlack) continue;
+    EXPECT_LE(p >> 16 & 255, 200u);
+    EXPECT_LE(p >> 8 & 255, 50u);
+    solid += p == 0xFFC83264;
+  }
+  EXPECT_GT(solid, 20);
+}
+
+}  // namespace
