@@ -41,8 +41,9 @@ SDL_Rect EffectiveClip();
 // Where a w x h piece at (lx, ly) from the drawing position (x, y) lands under the draw scale.
 SDL_FRect PlaceScaled(int x, int y, double lx, double ly, double w, double h);
 SDL_RendererFlip ScaleFlip();
-// Copies a texture with the current colour, alpha and flip; false when nothing can be drawn.
+// False before the window opens or while the clip viewport is empty.
 bool CanDraw();
+// Copies a texture with the current colour, alpha and flip.
 void CopyTexture(SDL_Texture* texture, const SDL_FRect& dst);
 
 // images.cpp.
