@@ -44,7 +44,12 @@ extern int HideScore;
 extern int ShowChrono;
 extern int KnobState;
 
-// Applies the bounds and derives GridHeight (start-up steps of the preferences).
+struct Stream;
+// The settings from an open preferences file (closed afterwards), or their defaults when stream
+// is null. No bounds yet.
+void ReadPreferences(Stream* stream);
+// Applies the bounds and derives GridHeight (start-up steps of the preferences). Column counts
+// below 4 are raised to 4 so that the letter grid keeps its rows.
 void BoundSettings();
 // PanelWidth .. MenuBottom from the bounded settings.
 void DerivePanelLayout();

@@ -1,0 +1,84 @@
+#include "game/game_main.h"
+
+#include <cstdio>
+
+#include "editor/preferences_file.h"
+#include "game/item_chooser.h"
+#include "game/loading_screen.h"
+#include "game/music_channel.h"
+#include "game/resources.h"
+#include "game/series.h"
+#include "game/settings.h"
+#include "game/title_screen.h"
+#include "phonics/phonics_state.h"
+#include "phonics/random_source.h"
+#include "platform/platform.h"
+
+bool StartUpThroughLoadingScreen()
+{
+  SetWindowTitle(u"Quenzari");
+  Stream* preferences = OpenFileForReading(PreferencesFilePath());
+  SeedRandom(timeGetTime());
+  // The phonics engine draws from the same seeded generator as the rest of the game.
+  SetRandomSource(RandomInt, RandomReal);
+  SetImageMaskColour(0, 255, 0);
+  ReadPreferences(preferences);
+  if (HasAudioDriver(u"directsound"))
+    SelectAudioDriver(u"directsound");
+  BoundSettings();
+
+  LoadFonts();
+  LoadSounds();
+  if (!OpenGraphicsWindow(WindowWidth, WindowHeight, 0, 60, 0)) {
+    std::fprintf(stderr, "Quenzari: cannot open a %d x %d window\n", WindowWidth, WindowHeight);
+    return false;
+  }
+  SetDrawColour(30, 20, 50);
+  FillRectangle(0, 0, WindowWidth, WindowHeight);
+  PresentFrame(0);
+  ClearCanvas();
+  SetBlendMode(3);
+
+  DerivePanelLayout();
+  LoadPictures();
+  InitGraphemeTables();
+  CreateButtonPictures();
+  CountErrorPictures();
+  BuildStartScreen();
+  return true;
+}
+
+void FinishStartUp()
+{
+  MusicChannel = StartSound(SndIntroMusique);
+  DeriveBoardLayout();
+
+  SelectedConsonants.fill(u"");
+  SelectedVowels.fill(u"");
+  SelectedConsonantCount = 0;
+  SelectedVowelCount = 0;
+  if (WordList.size() != size_t(WordListCapacity))
+    WordList.assign(WordListCapacity, u"");
+  ItemHistory.fill(u"");
+  ResultLines.assign(20, u"");
+  // TODO(confetti): the 300 ConfettiParticles (rest y 100) and their random start values are
+  // made here once the celebration's confetti module exists.
+
+  SlotConsonantIndex.fill(0);
+  SlotVowelIndex.fill(0);
+  SlotClusterKind.fill(0);
+  SlotListIndex.fill(0);
+  SlotOffsets.fill(0);
+  Letters.fill(u"");
+  Graphemes.fill(u"");
+  SyllableUnits.fill(u"");
+}
+
+int GameMain()
+{
+  if (!StartUpThroughLoadingScreen())
+    return 1;
+  FinishStartUp();
+  TitleLoop();
+  return 0;
+}

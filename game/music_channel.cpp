@@ -1,0 +1,3 @@
+#include "game/music_channel.h"
+
+Voice MusicChannel = 0;

@@ -1,0 +1,104 @@
+#include "game/settings.h"
+
+#include <cstdlib>
+
+#include "editor/preferences_file.h"
+
+int WindowWidth = 960;
+int WindowHeight = 680;
+int PanelColumns = 4;
+bool DecorOn = true;
+int FrameSkip = 0;
+std::u16string ListEditorCommand(DefaultListEditor);
+
+int GridHeight = 390;
+int PanelWidth = 0;
+int HalfPanel = 0;
+int PanelRowUnit = 0;
+int TimeRow = 0;
+int ItemsRow = 0;
+int SyllablesRow = 0;
+int ExportRow = 0;
+int GridTop = 0;
+int ToggleRow = 0;
+int MenuBottom = 0;
+int CentreL = 0;
+int NextL = 0;
+int NextR = 0;
+int PrevL = 0;
+int OptionsPanelX = 0;
+int OptionsPanelY = 0;
+int ErrorPictureCount = 0;
+
+float DisplayTime = 2.0f;
+int ItemsPerSeries = 20;
+int FontSize = 48;
+int MirrorMode = 0;
+int HideCounters = 0;
+int AutoScore = 0;
+int HideScore = 0;
+int ShowChrono = 0;
+int KnobState = 0;
+
+void ReadPreferences(Stream* stream)
+{
+  if (!stream) {
+    WindowWidth = 960;
+    WindowHeight = 680;
+    PanelColumns = 4;
+    DecorOn = true;
+    FrameSkip = 0;
+    ListEditorCommand = std::u16string(DefaultListEditor);
+    return;
+  }
+  PreferencesLines lines = ReadPreferencesLines(stream);
+  WindowWidth = ParseInt(lines[1]);
+  WindowHeight = ParseInt(lines[3]);
+  PanelColumns = ParseInt(lines[5]);
+  DecorOn = PreferencesLineSaysYes(lines[7]);
+  // The quotes keep a path with blanks in one piece on the command line.
+  ListEditorCommand = lines[11].empty() ? std::u16string(DefaultListEditor) : u"\"" + lines[11] + u"\"";
+  FrameSkip = ParseInt(lines[9]);
+}
+
+void BoundSettings()
+{
+  if (WindowWidth <= 779)
+    WindowWidth = 780;
+  if (WindowHeight <= 519)
+    WindowHeight = 520;
+  if (PanelColumns > 8)
+    PanelColumns = 8;
+  // Fewer columns would leave the grid no rows and the panel's parts on top of each other.
+  if (PanelColumns < 4)
+    PanelColumns = 4;
+  static const int gridHeights[] = {390, 312, 260, 234, 208};
+  GridHeight = gridHeights[PanelColumns - 4];
+  if (FrameSkip > 2)
+    FrameSkip = 2;
+}
+
+void DerivePanelLayout()
+{
+  PanelWidth = PanelColumns * 45 + 32;
+  HalfPanel = PanelWidth / 2;
+  const int d = std::abs(WindowHeight - 256 - GridHeight) / 7;
+  PanelRowUnit = d;
+  TimeRow = d + 16;
+  ItemsRow = 2 * d + 56;
+  SyllablesRow = 3 * d + 96;
+  ExportRow = 4 * d + 142;
+  GridTop = 5 * d + 170;
+  ToggleRow = GridTop + GridHeight + 28;
+  MenuBottom = GridTop + GridHeight + d + 54;
+}
+
+void DeriveBoardLayout()
+{
+  CentreL = HalfPanel + (WindowWidth - 77) / 2;
+  NextL = CentreL + 77;
+  NextR = CentreL + 120;
+  PrevL = CentreL - 41;
+  OptionsPanelX = HalfPanel + (WindowWidth - 201) / 2 + 209;
+  OptionsPanelY = WindowHeight / 2 + 66;
+}

@@ -1,0 +1,185 @@
+#include "editor/preferences_file.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+
+#include "startup_support.h"
+
+namespace {
+
+const std::vector<std::string> LatinLabels = {
+    "Largeur de la fen\xEAtre (pixels) :",
+    "Hauteur de la fen\xEAtre (pixels) :",
+    "Nombres de colonnes d'affichage des lettres (4 \xE0 8) :",
+    "Animations (oui ou non) :",
+    "Saut d'images pendant les animations (0 \xE0 4) 0 = normal [pas d'acc\xE9l\xE9ration] -> 4 : "
+    "forte acc\xE9l\xE9ration pour ordinateurs lents",
+    "Editeur de listes :",
+};
+
+std::string FileOf(const std::vector<std::string>& values)
+{
+  std::vector<std::string> lines;
+  for (size_t k = 0; k < 6; ++k) {
+    lines.push_back(LatinLabels[k]);
+    lines.push_back(values[k]);
+  }
+  return CrLfLines(lines);
+}
+
+struct PreferencesFolder {
+  std::string documents = MakeTempFolder();
+  std::string file = documents + "/Quenzari/preferences.txt";
+  PreferencesFolder(bool withUserFolder = true)
+  {
+    if (withUserFolder)
+      std::filesystem::create_directory(documents + "/Quenzari");
+    BeginTestMode(documents);
+  }
+};
+
+}  // namespace
+
+TEST(ParseInt, ReadsTheIntegerRule)
+{
+  struct Case {
+    std::u16string text;
+    int value;
+  } cases[] = {
+      {u" 960 px", 960},
+      {u"$3C0", 960},
+      {u"$3c0", 960},
+      {u"%1111", 15},
+      {u"-12", -12},
+      {u"+7", 7},
+      {u"\t\v\f 5x", 5},
+      {u"-$10", -16},
+      {u"-%101", -5},
+      {u"12 34", 12},
+      {u"", 0},
+      {u"abc", 0},
+      {u"-", 0},
+      {u"$", 0},
+      {u"$G1", 0},
+      {u"%2", 0},
+      {u"- 5", 0},
+      {u"+-5", 0},
+      {u"\n5", 0},  // only space, tab, vertical tab and form feed are skipped
+      // Numbers beyond 32 bits saturate.
+      {u"2147483647", INT_MAX},
+      {u"2147483648", INT_MAX},
+      {u"99999999999999999999999999", INT_MAX},
+      {u"-2147483648", INT_MIN},
+      {u"-2147483649", INT_MIN},
+      {u"-99999999999999999999999999", INT_MIN},
+      {u"$FFFFFFFF", INT_MAX},
+      {u"%111111111111111111111111111111111111", INT_MAX},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ParseInt(c.text), c.value) << std::string(c.text.begin(), c.text.end());
+}
+
+TEST(PreferencesFile, EditorWritesTwelveLatin1LinesThatReadBack)
+{
+  PreferencesFolder folder;
+  EditorPreferences prefs;
+  prefs.WindowWidth = -128;
+  prefs.WindowHeight = 664;
+  prefs.PanelColumns = u"12";
+  prefs.DecorOn = u"non";
+  prefs.FrameSkip = u"2";
+  prefs.ListEditorPath = u"C:\\Program Files\\Éditeur\\bloc notes.exe";
+  WritePreferencesFile(prefs);
+
+  EXPECT_EQ(ReadBytes(folder.file),
+            FileOf({"-128", "664", "12", "non", "2",
+                    "C:\\Program Files\\\xC9"
+                    "diteur\\bloc notes.exe"}));
+
+  EditorPreferences back = ReadEditorPreferences();
+  EXPECT_EQ(back.WindowWidth, -128);
+  EXPECT_EQ(back.WindowHeight, 664);
+  EXPECT_EQ(back.PanelColumns, u"12");
+  EXPECT_EQ(back.DecorOn, u"non");
+  EXPECT_EQ(back.FrameSkip, u"2");
+  EXPECT_EQ(back.ListEditorPath, prefs.ListEditorPath);
+  EXPECT_EQ(back.ShownProgramName, u"bloc notes");
+
+  // Saving what was read gives the same bytes again.
+  WritePreferencesFile(back);
+  EXPECT_EQ(ReadBytes(folder.file),
+            FileOf({"-128", "664", "12", "non", "2",
+                    "C:\\Program Files\\\xC9"
+                    "diteur\\bloc notes.exe"}));
+}
+
+TEST(PreferencesFile, EmptyEditorPathIsSavedAsNotepadAndKept)
+{
+  PreferencesFolder folder;
+  EditorPreferences prefs = EditorDefaultPreferences();
+  WritePreferencesFile(prefs);
+  EXPECT_EQ(prefs.ListEditorPath, u"C:\\Windows\\notepad.exe");
+  EXPECT_EQ(ReadBytes(folder.file), FileOf({"960", "680", "4", "oui", "0", "C:\\Windows\\notepad.exe"}));
+}
+
+TEST(PreferencesFile, SaveWithoutUserFolderWritesNothing)
+{
+  PreferencesFolder folder(false);
+  EditorPreferences prefs = EditorDefaultPreferences();
+  WritePreferencesFile(prefs);
+  EXPECT_FALSE(std::filesystem::exists(folder.documents + "/Quenzari"));
+}
+
+TEST(PreferencesFile, EditorDefaultsWithoutFile)
+{
+  PreferencesFolder folder;
+  EditorPreferences prefs = ReadEditorPreferences();
+  EXPECT_EQ(prefs.WindowWidth, 960);
+  EXPECT_EQ(prefs.WindowHeight, 680);
+  EXPECT_EQ(prefs.PanelColumns, u"4");
+  EXPECT_EQ(prefs.DecorOn, u"oui");
+  EXPECT_EQ(prefs.FrameSkip, u"0");
+  EXPECT_EQ(prefs.ListEditorPath, u"");
+  EXPECT_EQ(prefs.ShownProgramName, u"");
+}
+
+TEST(PreferencesFile, EditorReadsLinesByPositionOnly)
+{
+  PreferencesFolder folder;
+  // LF-only ends, a stray CR, labels that say anything, and lines past the twelfth.
+  WriteBytes(folder.file, std::string("x\n $3C0 px\n\nab\rc\n\n\n\nO\n\n1\n\n/usr/bin/gedit\nextra\n"));
+  EditorPreferences prefs = ReadEditorPreferences();
+  EXPECT_EQ(prefs.WindowWidth, 960);
+  EXPECT_EQ(prefs.WindowHeight, 0);
+  EXPECT_EQ(prefs.PanelColumns, u"");
+  EXPECT_EQ(prefs.DecorOn, u"oui");
+  EXPECT_EQ(prefs.FrameSkip, u"1");
+  EXPECT_EQ(prefs.ListEditorPath, u"/usr/bin/gedit");
+  EXPECT_EQ(prefs.ShownProgramName, u"gedit");
+}
+
+TEST(PreferencesFile, AnimationsLineReadsOuiOnlyForALeadingO)
+{
+  struct Case {
+    std::string line8;
+    std::u16string decor;
+  } cases[] = {{"oui", u"oui"}, {"Oui", u"oui"}, {"o", u"oui"},     {"OUI", u"oui"},
+               {"", u"non"},    {" oui", u"non"}, {"non", u"non"}, {"yes", u"non"}};
+  for (const auto& c : cases) {
+    PreferencesFolder folder;
+    WriteBytes(folder.file, FileOf({"800", "600", "5", c.line8, "0", ""}));
+    EXPECT_EQ(ReadEditorPreferences().DecorOn, c.decor) << c.line8;
+  }
+}
+
+TEST(PreferencesFile, NulByteEndsAValueLine)
+{
+  PreferencesFolder folder;
+  // The bytes after the NUL are read as line 3, a label.
+  WriteBytes(folder.file, std::string("w\r\n800", 6) + std::string(1, '\0') + "h\r\n700\r\n");
+  EditorPreferences prefs = ReadEditorPreferences();
+  EXPECT_EQ(prefs.WindowWidth, 800);
+  EXPECT_EQ(prefs.WindowHeight, 700);
+}

@@ -1,0 +1,141 @@
+#include "game/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "editor/preferences_file.h"
+#include "startup_support.h"
+
+namespace {
+
+// Reads the given file (none when nullopt) as the game does at start-up and derives the layout.
+void StartWith(const std::optional<std::string>& bytes)
+{
+  std::string documents = MakeTempFolder();
+  std::filesystem::create_directory(documents + "/Quenzari");
+  if (bytes)
+    WriteBytes(documents + "/Quenzari/preferences.txt", *bytes);
+  BeginTestMode(documents);
+  ReadPreferences(OpenFileForReading(PreferencesFilePath()));
+  BoundSettings();
+  DerivePanelLayout();
+  DeriveBoardLayout();
+}
+
+std::string FileOf(const std::string& width, const std::string& height, const std::string& columns,
+                   const std::string& decor = "oui", const std::string& skip = "0",
+                   const std::string& editor = "")
+{
+  return CrLfLines({"l", width, "l", height, "l", columns, "l", decor, "l", skip, "l", editor});
+}
+
+}  // namespace
+
+TEST(Settings, DefaultsWithoutFile)
+{
+  StartWith(std::nullopt);
+  EXPECT_EQ(WindowWidth, 960);
+  EXPECT_EQ(WindowHeight, 680);
+  EXPECT_EQ(PanelColumns, 4);
+  EXPECT_TRUE(DecorOn);
+  EXPECT_EQ(FrameSkip, 0);
+  EXPECT_EQ(ListEditorCommand, u"C:\\Windows\\notepad.exe");
+}
+
+TEST(Settings, EmptyFileGivesMinimumWindowAndNoDecorations)
+{
+  StartWith(std::string());
+  EXPECT_EQ(WindowWidth, 780);
+  EXPECT_EQ(WindowHeight, 520);
+  EXPECT_EQ(PanelColumns, 4);  // raised from 0
+  EXPECT_EQ(GridHeight, 390);
+  EXPECT_FALSE(DecorOn);
+  EXPECT_EQ(FrameSkip, 0);
+  EXPECT_EQ(ListEditorCommand, u"C:\\Windows\\notepad.exe");
+}
+
+TEST(Settings, LayoutNumbers)
+{
+  struct Case {
+    std::optional<std::string> file;
+    int panelWidth, halfPanel, gridHeight, d, timeRow, itemsRow, syllablesRow, exportRow, gridTop,
+        toggleRow, menuBottom, centreL, nextL, nextR, prevL, optionsX, optionsY;
+  } cases[] = {
+      {std::nullopt, 212, 106, 390, 4, 20, 64, 108, 158, 190, 608, 638, 547, 624, 667, 506, 694, 406},
+      // 520 - 256 - 390 is negative: D takes its absolute value and the menus pass the bottom edge.
+      {FileOf("780", "520", "4"), 212, 106, 390, 18, 34, 92, 150, 214, 260, 678, 722, 457, 534, 577, 416, 604, 326},
+      {FileOf("780", "520", "8"), 392, 196, 208, 8, 24, 72, 120, 174, 210, 446, 480, 547, 624, 667, 506, 694, 326},
+  };
+  for (const auto& c : cases) {
+    StartWith(c.file);
+    SCOPED_TRACE(testing::Message() << WindowWidth << " x " << WindowHeight << ", " << PanelColumns);
+    EXPECT_EQ(PanelWidth, c.panelWidth);
+    EXPECT_EQ(HalfPanel, c.halfPanel);
+    EXPECT_EQ(GridHeight, c.gridHeight);
+    EXPECT_EQ(PanelRowUnit, c.d);
+    EXPECT_EQ(TimeRow, c.timeRow);
+    EXPECT_EQ(ItemsRow, c.itemsRow);
+    EXPECT_EQ(SyllablesRow, c.syllablesRow);
+    EXPECT_EQ(ExportRow, c.exportRow);
+    EXPECT_EQ(GridTop, c.gridTop);
+    EXPECT_EQ(ToggleRow, c.toggleRow);
+    EXPECT_EQ(MenuBottom, c.menuBottom);
+    EXPECT_EQ(CentreL, c.centreL);
+    EXPECT_EQ(NextL, c.nextL);
+    EXPECT_EQ(NextR, c.nextR);
+    EXPECT_EQ(PrevL, c.prevL);
+    EXPECT_EQ(OptionsPanelX, c.optionsX);
+    EXPECT_EQ(OptionsPanelY, c.optionsY);
+  }
+}
+
+TEST(Settings, Bounds)
+{
+  struct Case {
+    std::string width, height, columns, skip;
+    int windowWidth, windowHeight, panelColumns, frameSkip, panelWidth, gridHeight;
+  } cases[] = {
+      {"779", "519", "4", "0", 780, 520, 4, 0, 212, 390},
+      {"780", "520", "5", "1", 780, 520, 5, 1, 257, 312},
+      {"-5", "0", "6", "2", 780, 520, 6, 2, 302, 260},
+      {"1200", "900", "7", "7", 1200, 900, 7, 2, 347, 234},
+      {"961", "681", "12", "-1", 961, 681, 8, -1, 392, 208},
+      // Fewer than four columns are raised to four, so the letter grid keeps its rows.
+      {"960", "680", "3", "0", 960, 680, 4, 0, 212, 390},
+      {"960", "680", "1", "0", 960, 680, 4, 0, 212, 390},
+      {"960", "680", "-2", "0", 960, 680, 4, 0, 212, 390},
+      {"960", "680", "", "", 960, 680, 4, 0, 212, 390},
+  };
+  for (const auto& c : cases) {
+    StartWith(FileOf(c.width, c.height, c.columns, "oui", c.skip));
+    SCOPED_TRACE(c.width + " " + c.height + " " + c.columns + " " + c.skip);
+    EXPECT_EQ(WindowWidth, c.windowWidth);
+    EXPECT_EQ(WindowHeight, c.windowHeight);
+    EXPECT_EQ(PanelColumns, c.panelColumns);
+    EXPECT_EQ(FrameSkip, c.frameSkip);
+    EXPECT_EQ(PanelWidth, c.panelWidth);
+    EXPECT_EQ(GridHeight, c.gridHeight);
+  }
+}
+
+TEST(Settings, DecorationsLine)
+{
+  struct Case {
+    std::string line8;
+    bool on;
+  } cases[] = {{"oui", true}, {"Oui", true}, {"o", true}, {" oui", false}, {"non", false}, {"", false}};
+  for (const auto& c : cases) {
+    StartWith(FileOf("960", "680", "4", c.line8));
+    EXPECT_EQ(DecorOn, c.on) << c.line8;
+  }
+}
+
+TEST(Settings, ListEditorCommandQuotesThePath)
+{
+  StartWith(FileOf("960", "680", "4", "oui", "0", "/opt/Mon \xC9" "diteur/edit"));
+  EXPECT_EQ(ListEditorCommand, u"\"/opt/Mon Éditeur/edit\"");
+  StartWith(FileOf("960", "680", "4", "oui", "0", ""));
+  EXPECT_EQ(ListEditorCommand, u"C:\\Windows\\notepad.exe");
+}
