@@ -29,3 +29,30 @@ std::u16string FromUtf8(const std::string& text);
 std::string ToNativePath(const std::u16string& path);
 
 }  // namespace platform_internal
+
+namespace platform_internal {
+
+// Start-up and shutdown (program.cpp). Hooks run in reverse order of registration when the
+// program ends through ExitProgram in real mode, before SDL is shut down.
+void AddExitHook(void (*hook)());
+// Hooks run by every TestModeBegin, after the clock and the configuration are reset, so each
+// module can drop the state a previous run left behind.
+void AddTestModeBeginHook(void (*hook)());
+
+// Processes (processes.cpp). A command line split by its double quotes: a quoted run keeps its
+// blanks, blanks outside quotes separate arguments, the quotes themselves are dropped.
+std::vector<std::string> SplitCommandLine(const std::u16string& commandLine);
+// The argument vector StartChildProcess would run for a command line: the split line, every "\"
+// turned into "/", the default-editor program replaced by xdg-open. Empty when nothing would run.
+std::vector<std::string> ChildProcessArguments(const std::u16string& commandLine);
+
+}  // namespace platform_internal
+
+namespace platform_internal {
+
+// Native toolkit (native_toolkit.cpp): starts wxWidgets once, on first use. False when there is
+// no display (and on every later call then). Shared by the native windows, the file dialogs,
+// the clipboard and the editor's size picker.
+bool EnsureNativeToolkit();
+
+}  // namespace platform_internal

@@ -1,0 +1,113 @@
+// Paths and folders: the Documents folder, what a path is, the current folder, emptying a file,
+// and taking a path apart. "\" and "/" both separate folders.
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/internal.h"
+
+using namespace platform_internal;
+
+namespace {
+
+std::string HomeFolder() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+  return "";
+}
+
+// The value of XDG_DOCUMENTS_DIR in a user-dirs.dirs file: "$HOME/..." or an absolute path,
+// shell-quoted. Nothing else of the shell's syntax is honoured (the file is only ever read).
+bool ReadDocumentsEntry(const std::string& file, const std::string& home, std::string& out) {
+  std::ifstream in(file);
+  std::string line;
+  bool found = false;
+  while (std::getline(in, line)) {
+    size_t i = line.find_first_not_of(" \t");
+    const std::string key = "XDG_DOCUMENTS_DIR=";
+    if (i == std::string::npos || line.compare(i, key.size(), key) != 0) continue;
+    i += key.size();
+    if (i >= line.size() || line[i] != '"') continue;
+    ++i;
+    std::string value;
+    bool closed = false;
+    for (; i < line.size(); ++i) {
+      char c = line[i];
+      if (c == '\\' && i + 1 < line.size()) {
+        value += line[++i];
+      } else if (c == '"') {
+        closed = true;
+        break;
+      } else {
+        value += c;
+      }
+    }
+    if (!closed) continue;
+    if (value.compare(0, 5, "$HOME") == 0 && (value.size() == 5 || value[5] == '/')) {
+      value = home + value.substr(5);
+    } else if (value.empty() || value[0] != '/') {
+      continue;
+    }
+    out = value;  // the last entry wins, as when the file is sourced
+    found = true;
+  }
+  return found;
+}
+
+std::string TrimTrailingSeparators(std::string path) {
+  while (!path.empty() && (path.back() == '/' || path.back() == '\\')) path.pop_back();
+  return path;
+}
+
+bool IsSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
+
+}  // namespace
+
+std::u16string GetDocumentsFolder() {
+  if (TestModeOn()) return FromUtf8(TrimTrailingSeparators(TestConfig().documentsFolder));
+  std::string home = HomeFolder();
+  std::string configHome;
+  if (const char* c = std::getenv("XDG_CONFIG_HOME"); c && c[0] == '/') configHome = c;
+  else configHome = home + "/.config";
+  std::string folder;
+  if (!ReadDocumentsEntry(configHome + "/user-dirs.dirs", home, folder)) folder = home + "/Documents";
+  return FromUtf8(TrimTrailingSeparators(folder));
+}
+
+int GetPathKind(const std::u16string& path) {
+  struct stat st;
+  if (path.empty() || stat(ToNativePath(path).c_str(), &st) != 0) return 0;
+  return S_ISDIR(st.st_mode) ? 2 : 1;
+}
+
+int ChangeWorkingDir(const std::u16string& path) {
+  return !path.empty() && chdir(ToNativePath(path).c_str()) == 0 ? 1 : 0;
+}
+
+int RecreateEmptyFile(const std::u16string& path) {
+  if (path.empty()) return 0;
+  std::string native = ToNativePath(path);
+  unlink(native.c_str());  // a missing file is fine; a folder stays and the result says 0
+  int fd = open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd >= 0) close(fd);
+  return GetPathKind(path) == 1 ? 1 : 0;
+}
+
+std::u16string StripFolder(const std::u16string& path) {
+  size_t i = path.size();
+  while (i > 0 && !IsSeparator(path[i - 1])) --i;
+  return path.substr(i);
+}
+
+std::u16string StripExtension(const std::u16string& path) {
+  for (size_t i = path.size(); i > 0; --i) {
+    char16_t c = path[i - 1];
+    if (IsSeparator(c)) break;
+    if (c == u'.') return path.substr(0, i - 1);
+  }
+  return path;
+}

@@ -1,0 +1,106 @@
+// Command-line splitting and real detached child processes.
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "platform/internal.h"
+#include "platform/platform.h"
+#include "temp_folder.h"
+
+namespace {
+
+using Args = std::vector<std::string>;
+using platform_internal::ChildProcessArguments;
+using platform_internal::SplitCommandLine;
+
+TEST(SplitCommandLine, QuotesAndBlanks) {
+  struct Case {
+    const char* name;
+    std::u16string line;
+    Args args;
+  };
+  const Case cases[] = {
+      {"editor and file", u"\"C:\\Program Files\\Edit\\edit.exe\" \"C:\\Users\\l\u00E9a\\logatomes.txt\"",
+       {"C:\\Program Files\\Edit\\edit.exe", "C:\\Users\\l\xC3\xA9" "a\\logatomes.txt"}},
+      {"unquoted runs split at blanks", u"prog  a\tb ", {"prog", "a", "b"}},
+      {"quoted run joins unquoted text", u"pre\"fix mid\"post x", {"prefix midpost", "x"}},
+      {"empty quotes are an argument", u"prog \"\" x", {"prog", "", "x"}},
+      {"unclosed quote runs to the end", u"\"a b", {"a b"}},
+      {"empty line", u"", {}},
+      {"blanks only", u"  \t ", {}},
+      // A path holding quotes only regroups arguments; the program stays the first one.
+      {"file path with quotes", u"\"/usr/bin/ed\" \"/tmp/a\" \"; rm -rf x.txt\"",
+       {"/usr/bin/ed", "/tmp/a", "; rm -rf x.txt"}},
+      {"file path with a stray quote", u"\"/usr/bin/ed\" \"/tmp/it\"s mine.txt\"",
+       {"/usr/bin/ed", "/tmp/its", "mine.txt"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SplitCommandLine(c.line), c.args);
+  }
+}
+
+TEST(ChildProcessArguments, DefaultEditorAndSeparators) {
+  EXPECT_EQ(ChildProcessArguments(u"C:\\Windows\\notepad.exe \"C:\\Docs\\Quenzari\\utilisateur\\a b.txt\""),
+            (Args{"xdg-open", "C:/Docs/Quenzari/utilisateur/a b.txt"}));
+  EXPECT_EQ(ChildProcessArguments(u"\"c:\\WINDOWS\\Notepad.EXE\" f"), (Args{"xdg-open", "f"}));
+  EXPECT_EQ(ChildProcessArguments(u"\"/usr/bin/mousepad\" \"/home/l/x.txt\""),
+            (Args{"/usr/bin/mousepad", "/home/l/x.txt"}));
+  EXPECT_EQ(ChildProcessArguments(u"\"C:\\Windows\\notepad.exe2\""), (Args{"C:/Windows/notepad.exe2"}));
+  EXPECT_TRUE(ChildProcessArguments(u"").empty());
+}
+
+// Children of this process that are zombies.
+int OurZombies() {
+  int count = 0;
+  DIR* proc = opendir("/proc");
+  while (dirent* e = readdir(proc)) {
+    std::ifstream stat(std::string("/proc/") + e->d_name + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) continue;
+    size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    char state = 0;
+    int ppid = 0;
+    if (sscanf(line.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == getpid() && state == 'Z') ++count;
+  }
+  closedir(proc);
+  return count;
+}
+
+TEST(StartChildProcess, DetachedAndNoZombie) {
+  ASSERT_EQ(OurZombies(), 0);
+  EXPECT_EQ(StartChildProcess(u"\"/bin/true\"", 0), 1);
+  EXPECT_EQ(StartChildProcess(u"true", 0), 1);  // looked up in PATH
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(OurZombies(), 0);
+}
+
+TEST(StartChildProcess, PassesArgumentsWithBlanksAndBackslashes) {
+  TempFolder dir;
+  std::string target = dir / "mes listes.txt";
+  std::u16string line = u"\"\\usr\\bin\\touch\" \"" + U16(target) + u"\"";
+  ASSERT_EQ(StartChildProcess(line, 0), 1);
+  for (int i = 0; i < 100 && !std::filesystem::exists(target); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_TRUE(std::filesystem::exists(target));
+  EXPECT_FALSE(std::filesystem::exists(dir / "mes"));
+}
+
+TEST(StartChildProcess, ReportsWhatCannotStart) {
+  TempFolder dir;
+  TempFolder::Write(dir / "not-a-program", "data");
+  EXPECT_EQ(StartChildProcess(u"\"/no/such/program\" x", 0), 0);
+  EXPECT_EQ(StartChildProcess(u"no-such-program-in-path", 0), 0);
+  EXPECT_EQ(StartChildProcess(U16(dir / "not-a-program"), 0), 0);
+  EXPECT_EQ(StartChildProcess(u"", 0), 0);
+  EXPECT_EQ(StartChildProcess(u"  ", 0), 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  EXPECT_EQ(OurZombies(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,125 @@
+// Sound files told by content: WAV fixtures built here, Ogg Vorbis made with sox when it is there.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/sound_data.h"
+#include "platform/test_mode.h"
+#include "temp_folder.h"
+#include "wav_fixture.h"
+
+namespace {
+
+using platform_internal::DecodeSound;
+using namespace std::string_literals;
+
+TEST(DecodeWav, FormatsAndSamples) {
+  std::unique_ptr<Sound> mono8(DecodeSound(MakeWav(1, 11025, 8, std::string("\x80\xFF\x00", 3))));
+  ASSERT_NE(mono8, nullptr);
+  EXPECT_EQ(mono8->rate, 11025);
+  EXPECT_EQ(mono8->channels, 1);
+  ASSERT_EQ(mono8->samples.size(), 3u);
+  EXPECT_EQ(mono8->samples[0], 0.0f);
+  EXPECT_NEAR(mono8->samples[1], 127.0 / 128, 1e-6);
+  EXPECT_EQ(mono8->samples[2], -1.0f);
+
+  std::unique_ptr<Sound> stereo16(DecodeSound(MakeWav(2, 44100, 16, Pcm16({32767, -32768, 0, 16384}))));
+  ASSERT_NE(stereo16, nullptr);
+  EXPECT_EQ(stereo16->channels, 2);
+  EXPECT_EQ(stereo16->Frames(), 2u);
+  EXPECT_NEAR(stereo16->samples[0], 1.0, 1e-4);
+  EXPECT_EQ(stereo16->samples[1], -1.0f);
+  EXPECT_EQ(stereo16->samples[3], 0.5f);
+}
+
+TEST(DecodeWav, ChunksAndDamage) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool decodes;
+    size_t frames;
+  };
+  std::string oddChunk = std::string("LIST\x03\x00\x00\x00" "abc\x00", 12);  // odd size, padded
+  std::string full = MakeWav(2, 22050, 16, Pcm16({1, 2, 3, 4, 5, 6}));
+  const Case cases[] = {
+      {"chunk of odd size before fmt", MakeWav(1, 8000, 16, Pcm16({1, 2, 3}), oddChunk), true, 3},
+      {"extensible format with PCM inside", MakeWav(1, 8000, 16, Pcm16({1, 2}), "", 0xFFFE), true, 2},
+      {"cut off inside the data", full.substr(0, full.size() - 3), true, 2},
+      {"half a frame", MakeWav(2, 8000, 16, std::string(6, '\0')), true, 1},
+      {"24-bit", MakeWav(1, 8000, 24, std::string(6, '\0')), false, 0},
+      {"float format", MakeWav(1, 8000, 32, std::string(8, '\0'), "", 3), false, 0},
+      {"six channels", MakeWav(6, 8000, 16, std::string(24, '\0')), false, 0},
+      {"rate 0", MakeWav(1, 0, 16, std::string(4, '\0')), false, 0},
+      {"no data chunk", full.substr(0, 36), false, 0},
+      {"RIFF header only", "RIFF\x04\x00\x00\x00WAVE"s, false, 0},
+      {"not a sound", "hello, world", false, 0},
+      {"empty", "", false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<Sound> s(DecodeSound(c.bytes));
+    EXPECT_EQ(s != nullptr, c.decodes);
+    if (s && c.decodes) {
+      EXPECT_EQ(s->Frames(), c.frames);
+    }
+  }
+}
+
+class OggFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TestModeConfig c;
+    c.documentsFolder = dir_.path();
+    TestModeBegin(c);
+    path_ = dir_ / "tone.lsf.ogg";
+    std::string command = "sox -n -r 44100 -c 2 '" + path_ + "' synth 1.5 sine 440 vol 0.5 2>/dev/null";
+    if (std::system(command.c_str()) != 0) GTEST_SKIP() << "sox is not installed";
+  }
+  TempFolder dir_;
+  std::string path_;
+};
+
+TEST_F(OggFile, DecodesAndPlaysForItsLength) {
+  // The name does not matter: the content says Ogg.
+  std::string renamed = dir_ / "tone.lsf";
+  std::filesystem::rename(path_, renamed);
+  Sound* s = LoadSoundFile(U16(renamed), 0);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->rate, 44100);
+  EXPECT_EQ(s->channels, 2);
+  EXPECT_NEAR(double(s->Frames()), 66150, 64);
+  float peak = 0;
+  for (float x : s->samples) peak = std::max(peak, std::fabs(x));
+  EXPECT_NEAR(peak, 0.5, 0.05);
+
+  Voice v = StartSound(s);
+  TestAdvance(1490);
+  EXPECT_EQ(IsVoicePlaying(v), 1);
+  TestAdvance(20);
+  EXPECT_EQ(IsVoicePlaying(v), 0);
+}
+
+TEST_F(OggFile, DamagedStreamsDoNotCrash) {
+  std::string bytes = TempFolder::Read(path_);
+  std::unique_ptr<Sound> half(DecodeSound(bytes.substr(0, bytes.size() / 2)));
+  if (half) {
+    EXPECT_LT(half->Frames(), 66150u);
+  }
+  std::string scrambled = bytes;
+  for (size_t i = scrambled.size() / 3; i < scrambled.size(); i += 97) scrambled[i] ^= 0x5A;
+  std::unique_ptr<Sound> damaged(DecodeSound(scrambled));
+  std::unique_ptr<Sound> headerOnly(DecodeSound(bytes.substr(0, 30)));
+  EXPECT_EQ(headerOnly, nullptr);
+  EXPECT_EQ(DecodeSound("OggS and nothing else"), nullptr);
+}
+
+TEST(LoadSoundFile, UnreadableGivesNull) {
+  TempFolder dir;
+  TempFolder::Write(dir / "text.wav", "RIFF but not really");
+  EXPECT_EQ(LoadSoundFile(U16(dir / "absent.wav"), 0), nullptr);
+  EXPECT_EQ(LoadSoundFile(U16(dir / "text.wav"), 0), nullptr);
+  EXPECT_EQ(LoadSoundFile(U16(dir.path()), 0), nullptr);
+}
+
+}  // namespace

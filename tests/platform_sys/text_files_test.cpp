@@ -1,0 +1,154 @@
+// Line streams and whole-file loading: the byte-level rules the preferences and word lists
+// depend on.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/platform.h"
+#include "temp_folder.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+struct LineCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::u16string> lines;  // what successive reads give, past the end too
+};
+
+TEST(ReadTextLine, SplitsBytesIntoLines) {
+  const LineCase cases[] = {
+      {"LF", "a\nbc\n", {u"a", u"bc", u"", u""}},
+      {"CR LF", "a\r\nbc\r\n", {u"a", u"bc", u"", u""}},
+      {"no final line end", "a\nlast", {u"a", u"last", u"", u""}},
+      {"NUL ends a line", "60\0" "0\nx\n"s, {u"60", u"0", u"x", u""}},
+      {"CR inside a line dropped", "a\rb\r\r\n", {u"ab", u""}},
+      {"empty lines kept before the end", "\n\nz", {u"", u"", u"z", u""}},
+      {"empty file", "", {u"", u"", u""}},
+      {"bytes above 127 are Latin-1", "\xEA\xE0\xE9\x80\xFF\n", {u"\u00EA\u00E0\u00E9\u0080\u00FF", u""}},
+  };
+  TempFolder dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder::Write(dir / "lines.txt", c.bytes);
+    Stream* s = OpenFileForReading(U16(dir / "lines.txt"));
+    ASSERT_NE(s, nullptr);
+    for (const auto& expected : c.lines) EXPECT_EQ(ReadTextLine(s), expected);
+    CloseStreamHandle(s);
+  }
+}
+
+TEST(ReadTextLine, EndOfFileStaysEmptyAfterTheFileGrows) {
+  TempFolder dir;
+  TempFolder::Write(dir / "f.txt", "one\n");
+  Stream* s = OpenFileForReading(U16(dir / "f.txt"));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(ReadTextLine(s), u"one");
+  EXPECT_EQ(ReadTextLine(s), u"");
+  std::ofstream(dir / "f.txt", std::ios::app) << "two\n";
+  EXPECT_EQ(ReadTextLine(s), u"");
+  CloseStreamHandle(s);
+}
+
+TEST(WriteTextLine, WritesLowBytesAndCrLf) {
+  TempFolder dir;
+  Stream* s = OpenStreamForWriting(U16(dir / "out.txt"));
+  ASSERT_NE(s, nullptr);
+  WriteTextLine(s, u"Largeur de la fen\u00EAtre");
+  WriteTextLine(s, u"");
+  WriteTextLine(s, u"\u0153uf");  // œ (0x153) keeps only its low byte
+  CloseStreamHandle(s);
+  EXPECT_EQ(TempFolder::Read(dir / "out.txt"), "Largeur de la fen\xEAtre\r\n\r\n\x53uf\r\n");
+
+  s = OpenFileForReading(U16(dir / "out.txt"));
+  EXPECT_EQ(ReadTextLine(s), u"Largeur de la fen\u00EAtre");
+  EXPECT_EQ(ReadTextLine(s), u"");
+  EXPECT_EQ(ReadTextLine(s), u"Suf");
+  CloseStreamHandle(s);
+}
+
+TEST(Streams, MissingFilesAndFoldersGiveNoStream) {
+  TempFolder dir;
+  EXPECT_EQ(OpenFileForReading(U16(dir / "absent.txt")), nullptr);
+  EXPECT_EQ(OpenFileForReading(U16(dir.path())), nullptr);
+  EXPECT_EQ(OpenStreamForWriting(U16(dir / "no-such-folder/prefs.txt")), nullptr);
+  // Absent streams are accepted everywhere.
+  EXPECT_EQ(ReadTextLine(nullptr), u"");
+  WriteTextLine(nullptr, u"x");
+  CloseStreamHandle(nullptr);
+}
+
+TEST(Streams, BackslashesSeparateFolders) {
+  TempFolder dir;
+  std::filesystem::create_directory(dir / "Quenzari");
+  Stream* s = OpenStreamForWriting(U16(dir.path() + "\\Quenzari\\preferences.txt"));
+  ASSERT_NE(s, nullptr);
+  WriteTextLine(s, u"960");
+  CloseStreamHandle(s);
+  EXPECT_EQ(TempFolder::Read(dir / "Quenzari/preferences.txt"), "960\r\n");
+}
+
+struct TextCase {
+  const char* name;
+  std::string bytes;
+  std::u16string text;
+};
+
+TEST(LoadTextFile, ByteOrderMarksAndMalformedText) {
+  const TextCase cases[] = {
+      {"UTF-8 mark", "\xEF\xBB\xBF" "chat\r\n\xC3\xA9t\xC3\xA9"s, u"chat\r\n\u00E9t\u00E9"},
+      {"no mark reads Latin-1", "\xC3\xA9t\xC3\xA9"s, u"\u00C3\u00A9t\u00C3\u00A9"},
+      {"UTF-16 big-endian", "\xFE\xFF\x00" "a\x01\x53"s, u"a\u0153"},
+      {"UTF-16 little-endian", "\xFF\xFE" "a\x00\x53\x01"s, u"a\u0153"},
+      {"UTF-16 surrogate pair", "\xFF\xFE\x3D\xD8\x00\xDE" "!\x00"s, u"\U0001F600!"},
+      {"mark alone", "\xFE\xFF"s, u""},
+      {"empty file", ""s, u""},
+      {"UTF-8 cut off at the end", "\xEF\xBB\xBF" "ab\xC3"s, u"ab\uFFFD"},
+      {"UTF-8 cut off mid-text", "\xEF\xBB\xBF" "a\xC3" "bc"s, u"a\uFFFDbc"},
+      {"UTF-8 invalid lead bytes", "\xEF\xBB\xBF" "\xFF" "x\xF8" "y"s, u"\uFFFDx\uFFFDy"},
+      {"UTF-8 stray continuation", "\xEF\xBB\xBF" "\x80" "ok"s, u"\uFFFDok"},
+      {"UTF-8 overlong", "\xEF\xBB\xBF" "\xC0\xAF" "z"s, u"\uFFFD\uFFFDz"},
+      {"UTF-8 encoded surrogate", "\xEF\xBB\xBF" "\xED\xA0\x80" "z"s, u"\uFFFD\uFFFD\uFFFDz"},
+      {"UTF-16 odd length", "\xFF\xFE" "a\x00" "b"s, u"a\uFFFD"},
+      {"UTF-16 lone high surrogate", "\xFF\xFE\x00\xD8" "a\x00"s, u"\uFFFDa"},
+      {"UTF-16 lone low surrogate", "\xFE\xFF\xDC\x00\x00" "b"s, u"\uFFFDb"},
+      {"UTF-16 high surrogate last", "\xFF\xFE" "a\x00\x00\xD8"s, u"a\uFFFD"},
+      {"UTF-16 two high surrogates", "\xFF\xFE\x00\xD8\x3D\xD8\x00\xDE"s, u"\uFFFD\U0001F600"},
+  };
+  TempFolder dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempFolder::Write(dir / "list.txt", c.bytes);
+    int ok = -1;
+    EXPECT_EQ(LoadTextFile(U16(dir / "list.txt"), &ok), c.text);
+    EXPECT_EQ(ok, 1);
+  }
+}
+
+TEST(LoadTextFile, KeepsTheRestOfALongTextAfterDamage) {
+  std::string bytes = "\xEF\xBB\xBF";
+  for (int i = 0; i < 20000; ++i) bytes += "mot\r\n";
+  bytes += "\xE2\x82";  // cut-off sequence in the middle
+  for (int i = 0; i < 20000; ++i) bytes += "\xC5\x93uf\r\n";
+  TempFolder dir;
+  TempFolder::Write(dir / "big.txt", bytes);
+  std::u16string text = LoadTextFile(U16(dir / "big.txt"));
+  std::u16string tail;
+  for (int i = 0; i < 20000; ++i) tail += u"\u0153uf\r\n";
+  ASSERT_GE(text.size(), tail.size());
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+  EXPECT_EQ(text.substr(0, 5), u"mot\r\n");
+}
+
+TEST(LoadTextFile, UnopenableGivesNotOk) {
+  TempFolder dir;
+  int ok = -1;
+  EXPECT_EQ(LoadTextFile(U16(dir / "absent.txt"), &ok), u"");
+  EXPECT_EQ(ok, 0);
+  ok = -1;
+  EXPECT_EQ(LoadTextFile(U16(dir.path()), &ok), u"");
+  EXPECT_EQ(ok, 0);
+}
+
+}  // namespace
