@@ -1,7 +1,7 @@
 #include "phonics/letter_classes.h"
 
-#include <algorithm>
-#include <vector>
+#include <array>
+#include <cstdint>
 
 #include "phonics/grapheme_tables.h"
 #include "phonics/phonics_state.h"
@@ -50,16 +50,51 @@ int IsNonLetter(std::u16string_view s)
     return 1;
 }
 
+namespace {
+
+// A grapheme of at most four code units packed into one integer, 16 bits each.
+std::uint64_t PackedGrapheme(std::u16string_view s)
+{
+    std::uint64_t key = 0;
+    for (char16_t c : s)
+        key = (key << 16) | c;
+    return key;
+}
+
+std::size_t Slot(std::uint64_t key) { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 56); }
+
+// Open addressing over 256 slots; 0 marks a free slot (no grapheme packs to 0).
+struct VowelGraphemeSet {
+    std::array<std::uint64_t, 256> slots{};
+    VowelGraphemeSet()
+    {
+        for (std::u16string_view v : VowelGraphemeList()) {
+            std::size_t at = Slot(PackedGrapheme(v));
+            while (slots[at] != 0)
+                at = (at + 1) & 255;
+            slots[at] = PackedGrapheme(v);
+        }
+    }
+    bool Contains(std::u16string_view s) const
+    {
+        const std::uint64_t key = PackedGrapheme(s);
+        for (std::size_t at = Slot(key);; at = (at + 1) & 255) {
+            if (slots[at] == key)
+                return true;
+            if (slots[at] == 0)
+                return false;
+        }
+    }
+};
+
+} // namespace
+
 int IsLoweredVowelGrapheme(std::u16string_view lowered)
 {
-    static const std::vector<std::u16string_view> Sorted = [] {
-        std::vector<std::u16string_view> list(VowelGraphemeList().begin(), VowelGraphemeList().end());
-        std::sort(list.begin(), list.end());
-        return list;
-    }();
+    static const VowelGraphemeSet Set;
     if (lowered.empty() || lowered.size() > 4)
         return 0;
-    return std::binary_search(Sorted.begin(), Sorted.end(), lowered) ? 1 : 0;
+    return Set.Contains(lowered) ? 1 : 0;
 }
 
 int IsVowelGrapheme(std::u16string_view s)

@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "phonics/letter_classes.h"
+#include "phonics/lowered_text.h"
 #include "phonics/phonics_state.h"
 #include "phonics/random_source.h"
 
@@ -15,28 +15,18 @@ namespace {
 
 using View = std::u16string_view;
 
-bool OneOf(View s, std::initializer_list<View> set)
+template <std::size_t... N>
+bool StartsWithAny(View s, const char16_t (&... prefixes)[N])
 {
-    for (View v : set)
-        if (s == v)
-            return true;
-    return false;
-}
-
-bool StartsWithAny(View s, std::initializer_list<View> prefixes)
-{
-    for (View p : prefixes)
-        if (s.starts_with(p))
-            return true;
-    return false;
+    return (s.starts_with(View(prefixes, N - 1)) || ...);
 }
 
 // Replaces every non-overlapping occurrence of find, left to right, in one pass.
-void ReplaceAll(std::u16string& word, View find, View replacement)
+bool ReplaceAll(std::u16string& word, View find, View replacement)
 {
     std::size_t at = word.find(find);
     if (at == std::u16string::npos)
-        return;
+        return false;
     std::u16string out;
     out.reserve(word.size() + 8);
     std::size_t from = 0;
@@ -48,11 +38,22 @@ void ReplaceAll(std::u16string& word, View find, View replacement)
     }
     out.append(word, from, std::u16string::npos);
     word.swap(out);
+    return true;
+}
+
+constexpr std::uint64_t UnitMask(View s)
+{
+    std::uint64_t mask = 0;
+    for (char16_t c : s)
+        mask |= std::uint64_t{1} << (c & 63);
+    return mask;
 }
 
 struct Replacement {
     View find;
     View replacement;
+    std::uint64_t findMask;
+    constexpr Replacement(View f, View r) : find(f), replacement(r), findMask(UnitMask(f)) {}
 };
 
 constexpr Replacement DoubledConsonantPass[35] = {
@@ -78,35 +79,27 @@ constexpr View GraveEndings[43] = {
     u"ébre", u"écre", u"édre", u"éfre", u"égre", u"ékre", u"épre", u"ésre", u"étre", u"évre",
     u"éble", u"écle", u"édle", u"éfle", u"égle", u"ékle", u"étle", u"évle"};
 
-// Characters that begin some find string of the two passes; a word holding
-// none of them is left unchanged by both, which spares most scans.
-bool MayBeginReplacement(char16_t c)
+// A cheap filter on the replace-alls: UnitMask has a bit per code unit (modulo
+// 64) present. A find string with a unit whose bit is clear in the word cannot
+// occur, so it is not scanned for; the filter never skips a possible match.
+void ReplaceAllFiltered(std::u16string& word, std::uint64_t& mask, const Replacement& r)
 {
-    switch (c) {
-    case u'l': case u'n': case u'r': case u's': case u'é': case u'ê': case u'i': case u'g':
-        return true;
-    default:
-        return false;
-    }
+    if ((r.findMask & ~mask) != 0)
+        return;
+    if (ReplaceAll(word, r.find, r.replacement))
+        mask = UnitMask(word);
 }
 
-void ApplyWholeWordPasses(std::u16string& word)
+void RunWholeWordPasses(std::u16string& word)
 {
-    bool candidate = false;
-    for (char16_t c : word)
-        if (MayBeginReplacement(c)) {
-            candidate = true;
-            break;
-        }
-    if (candidate) {
-        if (DoubleConsonants)
-            for (const Replacement& r : DoubledConsonantPass)
-                ReplaceAll(word, r.find, r.replacement);
-        for (int i = 0; i < 21; ++i) {
-            if (i == SpellingNnEntry && DoubleConsonants)
-                continue;
-            ReplaceAll(word, SpellingPass[i].find, SpellingPass[i].replacement);
-        }
+    std::uint64_t mask = UnitMask(word);
+    if (DoubleConsonants)
+        for (const Replacement& r : DoubledConsonantPass)
+            ReplaceAllFiltered(word, mask, r);
+    for (int i = 0; i < 21; ++i) {
+        if (i == SpellingNnEntry && DoubleConsonants)
+            continue;
+        ReplaceAllFiltered(word, mask, SpellingPass[i]);
     }
     // Grave accent before a final consonant (+ r or l) + e.
     if (word.size() >= 3 && word.back() == u'e') {
@@ -117,6 +110,27 @@ void ApplyWholeWordPasses(std::u16string& word)
             }
         }
     }
+}
+
+// The passes depend only on the word and on DoubleConsonants. When every
+// attempt builds the same word (a selection that allows few words) the last
+// result is reused.
+struct PassMemo {
+    std::u16string raw;
+    std::u16string passed;
+    int doubled = -1;
+} LastPasses;
+
+void ApplyWholeWordPasses(std::u16string& word)
+{
+    if (LastPasses.doubled == DoubleConsonants && word == LastPasses.raw) {
+        word = LastPasses.passed;
+        return;
+    }
+    LastPasses.raw = word;
+    LastPasses.doubled = DoubleConsonants;
+    RunWholeWordPasses(word);
+    LastPasses.passed = word;
 }
 
 // Words of the history, looked up by hash: a call may compare each of its 501
@@ -244,7 +258,7 @@ void GenerateLogatome()
             View v = SelectedConsonants[k];
 
             // 2. A word does not start with "ill": draw another consonant.
-            if (i == 1 && v == u"ill" && !inverse) {
+            if (i == 1 && Is(v, u"ill") && !inverse) {
                 if (SelectedConsonantCount == 1) {
                     SelectedConsonants[1].assign(1, u'b');
                     SelectedConsonantCount = 2;
@@ -258,16 +272,16 @@ void GenerateLogatome()
                     if (k < 0)
                         k = 0;
                     v = SelectedConsonants[k];
-                } while (v == u"ill");
+                } while (Is(v, u"ill"));
             }
 
             // 3-5. Doubling and the lone s.
-            if (DoubleConsonants && i >= 2 && OneOf(v, {u"t", u"l", u"s", u"f", u"m", u"n", u"p", u"r"}) &&
+            if (DoubleConsonants && i >= 2 && OneOf(v, u"t", u"l", u"s", u"f", u"m", u"n", u"p", u"r") &&
                 !(i == 2 && inverse))
                 v = Doubled(v);
-            if (i == 1 && v == u"ss")
+            if (i == 1 && Is(v, u"ss"))
                 v = u"s";
-            if (i == 2 && inverse && v == u"ss")
+            if (i == 2 && inverse && Is(v, u"ss"))
                 v = u"s";
 
             // 6. Vowel.
@@ -276,7 +290,7 @@ void GenerateLogatome()
             View U = SelectedVowels[k];
 
             // 7.
-            if (i == 1 && inverse && v == u"ill")
+            if (i == 1 && inverse && Is(v, u"ill"))
                 v = u"il";
 
             // 8. The second syllable adapts to the consonant that closed the first.
@@ -288,9 +302,9 @@ void GenerateLogatome()
                         break;
                     }
                 }
-                if (OneOf(v, {u"ch", u"ph", u"v", u"w", u"x", u"h"}) && v == p)
+                if (OneOf(v, u"ch", u"ph", u"v", u"w", u"x", u"h") && v == p)
                     v = u"";
-                if (v == u"ill" && p == u"il")
+                if (Is(v, u"ill") && Is(p, u"il"))
                     v = u"l";
             }
 
@@ -312,41 +326,41 @@ void GenerateLogatome()
             }
 
             // 10. Consonant and vowel forms.
-            if (v == u"ç" && StartsWithAny(U, {u"e", u"i", u"é"}))
+            if (Is(v, u"ç") && StartsWithAny(U, u"e", u"i", u"é"))
                 v = u"c";
-            if (v == u"qu" && U.starts_with(u"u"))
+            if (Is(v, u"qu") && U.starts_with(u"u"))
                 U = u"a";
-            if (v == u"gu" && StartsWithAny(U, {u"o", u"a", u"œ", u"u"}))
+            if (Is(v, u"gu") && StartsWithAny(U, u"o", u"a", u"œ", u"u"))
                 v = u"g";
-            if (v == u"ge" && (StartsWithAny(U, {u"e", u"i"}) || U == u"ê" || U == u"é"))
+            if (Is(v, u"ge") && (StartsWithAny(U, u"e", u"i") || Is(U, u"ê") || Is(U, u"é")))
                 v = u"g";
 
             // 11. Clusters that French spelling does not allow.
-            if (lead == u"r" && (OneOf(v, {u"ch", u"ç", u"ge", u"gn", u"gu", u"h", u"ill", u"j", u"l", u"m", u"n",
+            if (Is(lead, u"r") && (OneOf(v, u"ch", u"ç", u"ge", u"gn", u"gu", u"h", u"ill", u"j", u"l", u"m", u"n",
                                            u"qu", u"r", u"w", u"x", u"y", u"z", u"ll", u"rr", u"ff", u"tt", u"ss",
-                                           u"pp", u"mm", u"nn"}) ||
-                                 (i == 1 && v == u"s")))
+                                           u"pp", u"mm", u"nn") ||
+                                 (i == 1 && Is(v, u"s"))))
                 lead = u"";
-            if (lead == u"l" && (!OneOf(v, {u"b", u"c", u"f", u"g", u"k", u"p", u"s", u"v"}) || (i == 1 && v == u"v")))
+            if (Is(lead, u"l") && (!OneOf(v, u"b", u"c", u"f", u"g", u"k", u"p", u"s", u"v") || (i == 1 && Is(v, u"v"))))
                 lead = u"";
-            if (tail == u"l" && (U.ends_with(u"n") || U == u"ei" || U == u"ai"))
+            if (Is(tail, u"l") && (U.ends_with(u"n") || Is(U, u"ei") || Is(U, u"ai")))
                 tail = u"";
-            if (tail == u"r" && U.ends_with(u"n"))
+            if (Is(tail, u"r") && U.ends_with(u"n"))
                 tail = u"";
 
             // 12, 13. Assembly.
             if (i == 1 && inverse) {
-                if (U == u"é" || U == u"ê")
+                if (Is(U, u"é") || Is(U, u"ê"))
                     U = u"e";
                 p = v;
-                if (p == u"gu")
+                if (Is(p, u"gu"))
                     p = u"g";
-                if (p == u"qu")
+                if (Is(p, u"qu"))
                     p = u"q";
                 if (S >= 2) {
-                    if (p == u"gn")
+                    if (Is(p, u"gn"))
                         p = u"";
-                    if (p == u"ge")
+                    if (Is(p, u"ge"))
                         p = u"g";
                 }
                 CurrentItem.append(U);

@@ -38,7 +38,10 @@ int DefaultRandomInt(int min, int max)
     if (max < min)
         std::swap(min, max);
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min) + 1;
-    return static_cast<int>(min + static_cast<std::int64_t>(NextDefault() % span));
+    // Multiply-shift range reduction: uniform enough for spans this small, and no division.
+    const std::uint64_t r = static_cast<std::uint64_t>(
+        (static_cast<unsigned __int128>(NextDefault()) * span) >> 64);
+    return static_cast<int>(min + static_cast<std::int64_t>(r));
 }
 
 double DefaultRandomReal(double min, double max)

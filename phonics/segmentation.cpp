@@ -1,9 +1,9 @@
 #include "phonics/segmentation.h"
 
-#include <initializer_list>
 #include <string>
 
 #include "phonics/letter_classes.h"
+#include "phonics/lowered_text.h"
 #include "phonics/phonics_state.h"
 #include "phonics/text_case.h"
 
@@ -11,22 +11,14 @@ namespace {
 
 using View = std::u16string_view;
 
-bool OneOf(View s, std::initializer_list<View> set)
-{
-    for (View v : set)
-        if (s == v)
-            return true;
-    return false;
-}
-
 bool IsWordBreak(char16_t c) { return c == u' ' || c == u'\t' || c == 0x00A0; }
 
 // Lowered form of the letter at position i, "" outside the item.
-std::u16string LoweredLetter(int i)
+LoweredText LoweredLetter(int i)
 {
     if (i < 0 || i > LastLetterIndex)
-        return {};
-    return LowerCase(Letters[i]);
+        return LoweredText();
+    return LoweredText(Letters[i]);
 }
 
 bool NL(View s) { return IsNonLetter(s) == 1; }
@@ -107,11 +99,11 @@ void MergeLetterIntoGraphemes()
 
     // 1. Windows-1252 codes of the oe ligature read as Latin-1, and tabs.
     std::u16string& letter = Letters[j];
-    if (letter == u"\u009C")
+    if (Is(letter, u"\u009C"))
         letter = u"œ";
-    else if (letter == u"\u008C")
+    else if (Is(letter, u"\u008C"))
         letter = u"Œ";
-    else if (letter == u"\t")
+    else if (Is(letter, u"\t"))
         letter = u"  ";
 
     // 2, 3.
@@ -122,12 +114,13 @@ void MergeLetterIntoGraphemes()
     // 4. The context, read once.
     const bool S = DisplayMode == 2 || DisplayMode == 5;
     const bool Gm = DisplayMode == 3 || DisplayMode == 6;
-    const std::u16string x = LowerCase(letter);
-    const std::u16string d = LowerCase(G[k - 1]);
-    const std::u16string f1 = LoweredLetter(j + 1);
-    const std::u16string f2 = LoweredLetter(j + 2);
-    const std::u16string q2 = j - 2 >= 0 ? LowerCase(Letters[j - 2]) : std::u16string();
-    const std::u16string q3 = j - 3 >= 0 ? LowerCase(Letters[j - 3]) : std::u16string();
+    const LoweredText xLowered(letter);
+    const LoweredText dLowered(G[k - 1]);
+    const LoweredText f1Lowered = LoweredLetter(j + 1);
+    const LoweredText f2Lowered = LoweredLetter(j + 2);
+    const LoweredText q2Lowered = LoweredLetter(j - 2);
+    const LoweredText q3Lowered = LoweredLetter(j - 3);
+    const View x = xLowered, d = dLowered, f1 = f1Lowered, f2 = f2Lowered, q2 = q2Lowered, q3 = q3Lowered;
     const auto M = MergeIntoPrevious;
 
     // Shared by the er endings and the et/ez endings.
@@ -135,9 +128,9 @@ void MergeLetterIntoGraphemes()
         if (k < last) {
             if (NL(f1))
                 M();
-            if (k == last - 1 && f1 == u"s")
+            if (k == last - 1 && Is(f1, u"s"))
                 M();
-            if (k < last - 1 && f1 == u"s" && NL(f2))
+            if (k < last - 1 && Is(f1, u"s") && NL(f2))
                 M();
         } else {
             M();
@@ -145,111 +138,111 @@ void MergeLetterIntoGraphemes()
     };
 
     // 5. Main rules: the first matching row decides.
-    if (x == u"r" || x == u"l") {
-        if (S && OneOf(d, {u"c", u"g", u"t", u"th", u"dh", u"d", u"p", u"b", u"ch", u"f", u"v", u"k"}))
+    if (Is(x, u"r") || Is(x, u"l")) {
+        if (S && OneOf(d, u"c", u"g", u"t", u"th", u"dh", u"d", u"p", u"b", u"ch", u"f", u"v", u"k"))
             M();
-        if (x == u"r" && (d == u"e" || d == u"ie")) {
+        if (Is(x, u"r") && (Is(d, u"e") || Is(d, u"ie"))) {
             finalEndingMerges();
-            if (1 < k && k < last && q2 == u"i" && NL(f1))
+            if (1 < k && k < last && Is(q2, u"i") && NL(f1))
                 M();
         }
-    } else if (x == u"h") {
-        if (OneOf(d, {u"c", u"p", u"s", u"t", u"d"}))
+    } else if (Is(x, u"h")) {
+        if (OneOf(d, u"c", u"p", u"s", u"t", u"d"))
             M();
-        if (k > 0 && d == u"c" && LowerCase(G[k - 1]) == u"s")
+        if (k > 0 && Is(d, u"c") && Is(LoweredText(G[k - 1]), u"s"))
             M();
-    } else if (x == u"a" || x == u"o") {
-        const bool clusterBefore = (q2 == u"l" || q2 == u"r") &&
-                                   OneOf(q3, {u"p", u"b", u"t", u"d", u"c", u"g", u"f", u"v", u"k"});
-        if (S && d == u"i" && !clusterBefore)
+    } else if (Is(x, u"a") || Is(x, u"o")) {
+        const bool clusterBefore = (Is(q2, u"l") || Is(q2, u"r")) &&
+                                   OneOf(q3, u"p", u"b", u"t", u"d", u"c", u"g", u"f", u"v", u"k");
+        if (S && Is(d, u"i") && !clusterBefore)
             M();
-    } else if (x == u"i" || x == u"î") {
-        if (OneOf(d, {u"o", u"a", u"e"}))
+    } else if (Is(x, u"i") || Is(x, u"î")) {
+        if (OneOf(d, u"o", u"a", u"e"))
             M();
-        if (S && (d == u"u" || d == u"ou"))
+        if (S && (Is(d, u"u") || Is(d, u"ou")))
             M();
-    } else if (x == u"k") {
-        if (d == u"c")
+    } else if (Is(x, u"k")) {
+        if (Is(d, u"c"))
             M();
-    } else if (d == u"q") {
-        if (x == u"u")
+    } else if (Is(d, u"q")) {
+        if (Is(x, u"u"))
             M();
-    } else if (x == u"é" || x == u"è" || x == u"ê") {
-        if (S && d == u"i")
+    } else if (Is(x, u"é") || Is(x, u"è") || Is(x, u"ê")) {
+        if (S && Is(d, u"i"))
             M();
-    } else if (x == u"u" || x == u"û" || x == u"ù") {
-        if (OneOf(d, {u"a", u"e", u"o", u"io", u"ie", u"ia", u"œ"})) {
+    } else if (Is(x, u"u") || Is(x, u"û") || Is(x, u"ù")) {
+        if (OneOf(d, u"a", u"e", u"o", u"io", u"ie", u"ia", u"œ")) {
             M();
-            if (k > 1 && !OneOf(d, {u"ia", u"io", u"ie", u"œ"}) && q2 == u"i")
+            if (k > 1 && !OneOf(d, u"ia", u"io", u"ie", u"œ") && Is(q2, u"i"))
                 M();
-        } else if (S && d == u"i") {
+        } else if (S && Is(d, u"i")) {
             M();
         }
-        if (j > 1 && q2 == u"e" && G[k] == u"au" && !(j > 2 && q3 == u"g"))
+        if (j > 1 && Is(q2, u"e") && Is(G[k], u"au") && !(j > 2 && Is(q3, u"g")))
             M();
-    } else if (d == u"g") {
-        if (x == u"n")
+    } else if (Is(d, u"g")) {
+        if (Is(x, u"n"))
             M();
-    } else if (x == u"y") {
-        if (OneOf(d, {u"o", u"a", u"e", u"u"}))
+    } else if (Is(x, u"y")) {
+        if (OneOf(d, u"o", u"a", u"e", u"u"))
             M();
-    } else if (x == u"e") {
+    } else if (Is(x, u"e")) {
         if (k == last) {
-            if (S && OneOf(d, {u"u", u"ou", u"eu", u"i", u"é", u"y", u"oi", u"ai", u"ui"}))
+            if (S && OneOf(d, u"u", u"ou", u"eu", u"i", u"é", u"y", u"oi", u"ai", u"ui"))
                 M();
         } else {
             if (S) {
                 if (NL(f1)) {
-                    if (OneOf(d, {u"u", u"ou", u"eu", u"i", u"ui", u"é", u"y", u"oi", u"ai"}))
+                    if (OneOf(d, u"u", u"ou", u"eu", u"i", u"ui", u"é", u"y", u"oi", u"ai"))
                         M();
-                } else if (!OneOf(f1, {u"n", u"u", u"i", u"r"})) {
-                    if (OneOf(d, {u"u", u"i", u"eu", u"ou", u"ai", u"oi", u"ui"}))
+                } else if (!OneOf(f1, u"n", u"u", u"i", u"r")) {
+                    if (OneOf(d, u"u", u"i", u"eu", u"ou", u"ai", u"oi", u"ui"))
                         M();
                 }
             }
-            if (S && f1 == u"r" && k < last - 1 && !NL(f2) && OneOf(d, {u"u", u"i", u"eu", u"ou", u"ai", u"oi"}))
+            if (S && Is(f1, u"r") && k < last - 1 && !NL(f2) && OneOf(d, u"u", u"i", u"eu", u"ou", u"ai", u"oi"))
                 M();
-            if (f1 == u"s") {
+            if (Is(f1, u"s")) {
                 if (k == last - 1 || NL(f2)) {
-                    if (OneOf(d, {u"u", u"ou", u"eu", u"i", u"é", u"oi", u"ai"}))
+                    if (OneOf(d, u"u", u"ou", u"eu", u"i", u"é", u"oi", u"ai"))
                         M();
-                } else if (OneOf(d, {u"u", u"i", u"ou", u"eu"})) {
+                } else if (OneOf(d, u"u", u"i", u"ou", u"eu")) {
                     M();
                 }
             }
         }
-    } else if (x == u"n" || x == u"m") {
-        if (d == u"e") {
+    } else if (Is(x, u"n") || Is(x, u"m")) {
+        if (Is(d, u"e")) {
             if (k == last || !VG(f1)) {
                 M();
-                if (k > 1 && q2 == u"i")
+                if (k > 1 && Is(q2, u"i"))
                     M();
             }
-        } else if (OneOf(d, {u"a", u"o", u"i", u"y", u"ai", u"oi", u"ei", u"ia", u"io", u"u"})) {
+        } else if (OneOf(d, u"a", u"o", u"i", u"y", u"ai", u"oi", u"ei", u"ia", u"io", u"u")) {
             if (k == last) {
                 M();
             } else if (!VG(f1)) {
                 if (S)
                     M();
-                else if (Gm && x == u"m" && (f1 == u"b" || f1 == u"p" || NL(f1)))
+                else if (Gm && Is(x, u"m") && (Is(f1, u"b") || Is(f1, u"p") || NL(f1)))
                     M();
-                else if (Gm && x == u"n" && f1 != u"n")
+                else if (Gm && Is(x, u"n") && !Is(f1, u"n"))
                     M();
             }
         }
-    } else if (x == u"t" || x == u"z") {
-        if (d == u"e") {
+    } else if (Is(x, u"t") || Is(x, u"z")) {
+        if (Is(d, u"e")) {
             finalEndingMerges();
-            if (k > 1 && q2 == u"i")
+            if (k > 1 && Is(q2, u"i"))
                 M();
         }
-    } else if (x == u"s" || x == u"d") {
+    } else if (Is(x, u"s") || Is(x, u"d")) {
         if (S && !VG(d) && !NL(d) && (j >= last || NL(f1)))
             M();
-    } else if (letter == u"'" || letter == u"\u0092") {
+    } else if (Is(letter, u"'") || Is(letter, u"\u0092")) {
         const bool elidedStart = k == 1 || NL(G[k - 2]);
-        if (elidedStart && OneOf(d, {u"qu", u"l", u"c", u"d", u"t", u"s", u"m", u"n", u"j"})) {
-            if (letter == u"'") {
+        if (elidedStart && OneOf(d, u"qu", u"l", u"c", u"d", u"t", u"s", u"m", u"n", u"j")) {
+            if (Is(letter, u"'")) {
                 M();
             } else {
                 G[k - 1] += u'\'';
@@ -261,16 +254,16 @@ void MergeLetterIntoGraphemes()
 
     // 6. Tail rules.
     // T1: doubled consonants are one grapheme in the grapheme modes.
-    if (Gm && OneOf(x, {u"s", u"t", u"f", u"b", u"p", u"r", u"n", u"m"}) && d == x)
+    if (Gm && OneOf(x, u"s", u"t", u"f", u"b", u"p", u"r", u"n", u"m") && d == x)
         M();
 
     // T2: ail, eil, ouil, euil.
-    if (x == u"l") {
-        const bool freeAfter = !VG(f1) && f1 != u"l";
+    if (Is(x, u"l")) {
+        const bool freeAfter = !VG(f1) && !Is(f1, u"l");
         if (S) {
-            if (OneOf(d, {u"ai", u"oui", u"ei"}) && freeAfter)
+            if (OneOf(d, u"ai", u"oui", u"ei") && freeAfter)
                 M();
-            if (k >= 2 && LowerCase(G[k - 2]) == u"eu" && d == u"i" && freeAfter) {
+            if (k >= 2 && Is(LoweredText(G[k - 2]), u"eu") && Is(d, u"i") && freeAfter) {
                 G[k - 2] += G[k - 1];
                 G[k - 2] += G[k];
                 G[k - 1].clear();
@@ -278,37 +271,38 @@ void MergeLetterIntoGraphemes()
                 k -= 2;
             }
         } else if (Gm) {
-            if ((d == u"ai" || d == u"ei") && freeAfter)
+            if ((Is(d, u"ai") || Is(d, u"ei")) && freeAfter)
                 SplitDigraph();
-            if (k >= 2 && d == u"i" && OneOf(LowerCase(G[k - 2]), {u"ou", u"eu"}) && freeAfter)
+            if (k >= 2 && Is(d, u"i") && OneOf(LoweredText(G[k - 2]), u"ou", u"eu") && freeAfter)
                 M();
         }
     }
 
     // T3: g before u, g, e; T4: ill, eill and the letters before a double l.
     if (k > 1) {
-        const std::u16string g1 = LowerCase(G[k - 1]);
-        const std::u16string g2 = LowerCase(G[k - 2]);
-        if (g2 == u"g") {
-            if (g1 == u"u" && (StartsWithFrontVowel(G[k]) || x == u"a"))
+        const LoweredText g1Lowered(G[k - 1]);
+        const LoweredText g2Lowered(G[k - 2]);
+        const View g1 = g1Lowered, g2 = g2Lowered;
+        if (Is(g2, u"g")) {
+            if (Is(g1, u"u") && (StartsWithFrontVowel(G[k]) || Is(x, u"a")))
                 ShiftMerge();
-            else if (g1 == u"g" && !StartsWithFrontVowel(G[k]))
+            else if (Is(g1, u"g") && !StartsWithFrontVowel(G[k]))
                 ShiftMerge();
-            else if (g1 == u"e" && OneOf(x, {u"a", u"o", u"œ"}))
+            else if (Is(g1, u"e") && OneOf(x, u"a", u"o", u"œ"))
                 ShiftMerge();
         }
-        if (k == 2 && Gm && x == u"l" && g1 == u"l")
+        if (k == 2 && Gm && Is(x, u"l") && Is(g1, u"l"))
             M();
 
-        if (k > 2 && x == u"l" && g1 == u"l") {
-            if (g2 == u"ei" || g2 == u"i") {
+        if (k > 2 && Is(x, u"l") && Is(g1, u"l")) {
+            if (Is(g2, u"ei") || Is(g2, u"i")) {
                 G[k - 2] += G[k - 1];
                 G[k - 2] += G[k];
                 G[k - 1].clear();
                 G[k].clear();
                 k -= 2;
-            } else if (OneOf(g2, {u"ai", u"oi", u"ui"}) || g2 == u"oui") {
-                const std::size_t keep = g2 == u"oui" ? 2 : 1;
+            } else if (OneOf(g2, u"ai", u"oi", u"ui") || Is(g2, u"oui")) {
+                const std::size_t keep = Is(g2, u"oui") ? 2 : 1;
                 const std::u16string y = G[k - 2];
                 G[k - 2] = y.substr(0, keep);
                 std::u16string joined = y.substr(keep, 1);

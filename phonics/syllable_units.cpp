@@ -4,6 +4,7 @@
 #include <string>
 
 #include "phonics/letter_classes.h"
+#include "phonics/lowered_text.h"
 #include "phonics/phonics_state.h"
 #include "phonics/text_case.h"
 
@@ -25,7 +26,7 @@ void BuildSyllableUnits()
         n = WorkArraySize;
 
     for (int i = 0; i < n; ++i) {
-        if (IsVowelGrapheme(G[i]))
+        if (IsLoweredVowelGrapheme(LoweredText(G[i])))
             GraphemeClass[i] = VowelClass;
         else if (IsNonLetter(G[i]))
             GraphemeClass[i] = NonLetterClass;
@@ -52,18 +53,19 @@ void BuildSyllableUnits()
         u += G[j];
         if (C[j] == VowelClass && C[j + 1] == VowelClass) {
             // Two vowel graphemes: apart, with a few exceptions.
-            const std::u16string g = LowerCase(G[j]);
-            const std::u16string next = LowerCase(G[j + 1]);
-            if (g == u"ill" || g == u"eill") {
+            const LoweredText gLowered(G[j]);
+            const LoweredText nextLowered(G[j + 1]);
+            const std::u16string_view g = gLowered, next = nextLowered;
+            if (Is(g, u"ill") || Is(g, u"eill")) {
                 if (j > 0 && C[j - 1] == ConsonantClass) {
                     const bool keepTogether =
-                        next == u"e" && (j >= n - 3 || LowerCase(G[j + 2]) != LowerCase(G[j + 3]));
+                        Is(next, u"e") && (j >= n - 3 || LoweredText(G[j + 2]).View() != LoweredText(G[j + 3]).View());
                     if (!keepTogether)
                         cut();
                 }
-            } else if (g == u"o" && (next == u"e" || next == u"eu" || next == u"ei")) {
-            } else if (g == u"œ" && (G[j + 1] == u"u" || next == u"i")) {
-            } else if (u == G[j] && g == u"y") {
+            } else if (Is(g, u"o") && (Is(next, u"e") || Is(next, u"eu") || Is(next, u"ei"))) {
+            } else if (Is(g, u"œ") && (Is(G[j + 1], u"u") || Is(next, u"i"))) {
+            } else if (u == G[j] && Is(g, u"y")) {
             } else {
                 cut();
             }

@@ -8,6 +8,10 @@ namespace {
 template <UChar32 (*Map)(UChar32), char16_t AsciiFrom, char16_t AsciiTo, int AsciiShift>
 std::u16string MapCase(std::u16string_view text)
 {
+    if (text.size() == 1 && text[0] < 0x80) { // a single ASCII letter: the cutting's usual case
+        const char16_t c = text[0];
+        return std::u16string(1, c >= AsciiFrom && c <= AsciiTo ? static_cast<char16_t>(c + AsciiShift) : c);
+    }
     std::u16string out(text);
     // Plain ASCII is by far the common case; it needs no table lookup.
     std::size_t i = 0;
