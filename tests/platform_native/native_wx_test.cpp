@@ -1,0 +1,239 @@
+// The native windows, clipboard and file dialog over real wxWidgets. They need a display:
+// run under xvfb-run; without $DISPLAY every test skips.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include <wx/button.h>
+#include <wx/clipbrd.h>
+#include <wx/eventfilter.h>
+#include <wx/evtloop.h>
+#include <wx/filedlg.h>
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+#include <wx/wx.h>
+
+#include "platform/platform.h"
+
+namespace {
+
+class NativeWx : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) GTEST_SKIP() << "no display";
+  }
+};
+
+wxWindow* FindWindow(wxWindow* root, const std::function<bool(wxWindow*)>& match) {
+  if (match(root)) return root;
+  for (wxWindow* child : root->GetChildren())
+    if (wxWindow* found = FindWindow(child, match)) return found;
+  return nullptr;
+}
+
+wxWindow* FindAnywhere(const std::function<bool(wxWindow*)>& match) {
+  for (wxWindow* top : wxTopLevelWindows)
+    if (wxWindow* found = FindWindow(top, match)) return found;
+  return nullptr;
+}
+
+wxButton* FindButton(const char* label) {
+  return dynamic_cast<wxButton*>(FindAnywhere([&](wxWindow* w) {
+    return dynamic_cast<wxButton*>(w) && w->GetLabel() == wxString::FromUTF8(label);
+  }));
+}
+
+wxFrame* FindFrame() {
+  for (wxWindow* top : wxTopLevelWindows)
+    if (auto* frame = dynamic_cast<wxFrame*>(top)) return frame;
+  return nullptr;
+}
+
+// Lets the X server's answers (configure, size allocation) come back.
+void Pump() {
+  wxGUIEventLoop loop;
+  wxEventLoopActivator active(&loop);
+  for (int i = 0; i < 20; ++i) {
+    while (loop.Pending()) loop.Dispatch();
+    wxTheApp->ProcessIdle();
+    wxMilliSleep(10);
+  }
+}
+
+// Runs f from inside the next event loop (WaitForEvent's or a dialog's).
+void SoonInLoop(std::function<void()> f) { wxTheApp->CallAfter(std::move(f)); }
+
+struct TwoButtonWindow {
+  Gadget* window = CreateWindowGadget(u"Fenêtre d'essai", 10, 20, 800, 600, nullptr, 1);
+  Gadget* area = nullptr;
+  Gadget* copy = nullptr;
+  Gadget* close = nullptr;
+
+  TwoButtonWindow() {
+    if (!window) return;
+    int w = GetGadgetClientWidth(window), h = GetGadgetClientHeight(window);
+    area = CreateTextAreaGadget(0, 50, w, h - 100, window, 1);
+    SetGadgetEdges(area, 1, 1, 1, 1);
+    SetGadgetFont(area, GetLibraryFont(4, 16, 0), 0);
+    copy = CreateButtonGadget(u"Copier", 220, h - 40, 180, 30, window, 4);
+    close = CreateButtonGadget(u"Fermer", 400, h - 40, 180, 30, window, 4);
+  }
+  ~TwoButtonWindow() { FreeGadget(window); }
+};
+
+TEST_F(NativeWx, ButtonActionThenCloseRequest) {
+  TwoButtonWindow w;
+  ASSERT_NE(w.window, nullptr);
+  ASSERT_NE(w.close, nullptr);
+
+  SoonInLoop([] {
+    wxButton* button = FindButton("Fermer");
+    ASSERT_NE(button, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+  });
+  WaitForEvent();
+  EXPECT_EQ(CurrentEventId(), GadgetEvent::GadgetAction);
+  EXPECT_EQ(CurrentEventSource(), w.close);
+
+  SoonInLoop([] { FindFrame()->Close(); });
+  WaitForEvent();
+  EXPECT_EQ(CurrentEventId(), GadgetEvent::WindowClose);
+  EXPECT_EQ(CurrentEventSource(), w.window);
+  EXPECT_NE(FindFrame(), nullptr) << "a close request leaves the window to FreeGadget";
+}
+
+TEST_F(NativeWx, FreeGadgetDestroysTheWindow) {
+  {
+    TwoButtonWindow w;
+    ASSERT_NE(FindFrame(), nullptr);
+  }
+  EXPECT_EQ(FindFrame(), nullptr);
+  WaitForEvent();  // nothing open: answered at once, never blocks
+  EXPECT_EQ(CurrentEventId(), GadgetEvent::WindowClose);
+}
+
+TEST_F(NativeWx, FixedSizeFrameAndAreaFollowingItsEdges) {
+  TwoButtonWindow w;
+  wxFrame* frame = FindFrame();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_FALSE(frame->HasFlag(wxRESIZE_BORDER));
+  EXPECT_EQ(frame->GetSize(), wxSize(800, 600));
+  EXPECT_EQ(GetGadgetClientWidth(w.window), frame->GetClientSize().x);
+
+  auto* area = dynamic_cast<wxTextCtrl*>(FindAnywhere([](wxWindow* x) { return dynamic_cast<wxTextCtrl*>(x) != nullptr; }));
+  ASSERT_NE(area, nullptr);
+  wxRect before = area->GetRect();
+  wxSize client = frame->GetClientSize();
+  frame->SetSize(900, 650);  // the user cannot; the frame's own decorations may still change
+  Pump();
+  wxSize grown = frame->GetClientSize() - client;
+  ASSERT_NE(grown, wxSize(0, 0));
+  EXPECT_EQ(area->GetPosition(), before.GetPosition());
+  EXPECT_EQ(area->GetSize(), before.GetSize() + grown);
+}
+
+TEST_F(NativeWx, TextKeepsCrLfAndNonAsciiAndSelectionCountsCharacters) {
+  TwoButtonWindow w;
+  const std::u16string text = u"Résultat … œuf\r\nsecond\nligne 😀x\r\n";
+  SetTextAreaText(w.area, text, 0, -1, 1);
+  EXPECT_EQ(GetTextAreaText(w.area, 0, -1, 1), u"Résultat … œuf\r\nsecond\r\nligne 😀x\r\n");
+
+  // After two CR LF and a surrogate pair, the wx positions no longer match the caller's.
+  std::u16string whole = GetTextAreaText(w.area, 0, -1, 1);
+  size_t at = whole.find(u"😀");
+  SelectTextAreaText(w.area, int(at), 3, 1);
+  CopyTextAreaSelection(w.area);
+  ASSERT_TRUE(wxTheClipboard->Open());
+  wxTextDataObject data;
+  EXPECT_TRUE(wxTheClipboard->GetData(data));
+  wxTheClipboard->Close();
+  EXPECT_EQ(std::string(data.GetText().utf8_str()), "😀x");
+}
+
+TEST_F(NativeWx, ClipboardRoundTripKeepsTheLineEnds) {
+  TwoButtonWindow w;
+  const std::u16string text = u"Résultat … œuf\r\n\r\nRéponses correctes : 1/2\r\n";
+  SetTextAreaText(w.area, text, 0, -1, 1);
+  SelectTextAreaText(w.area, 0, -1, 1);
+  CopyTextAreaSelection(w.area);
+  ASSERT_TRUE(wxTheClipboard->Open());
+  wxTextDataObject data;
+  EXPECT_TRUE(wxTheClipboard->GetData(data));
+  wxTheClipboard->Close();
+  EXPECT_EQ(std::string(data.GetText().utf8_str()), "Résultat … œuf\r\n\r\nRéponses correctes : 1/2\r\n");
+}
+
+TEST_F(NativeWx, FocusedGadgetFollowsFocusGadget) {
+  TwoButtonWindow w;
+  FocusGadget(w.area);
+  Pump();
+  EXPECT_EQ(GetFocusedGadget(), w.area);
+  FocusGadget(w.copy);
+  Pump();
+  EXPECT_EQ(GetFocusedGadget(), w.copy);
+}
+
+// Once the window is gone the game's SDL loop runs, not GTK's: SDL must hold the copied text
+// for other programs to get it.
+TEST_F(NativeWx, CopiedTextPassesToSdlWhenTheWindowCloses) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  {
+    TwoButtonWindow w;
+    SetTextAreaText(w.area, u"Résultat … œuf\r\n", 0, -1, 1);
+    SelectTextAreaText(w.area, 0, -1, 1);
+    CopyTextAreaSelection(w.area);
+  }
+  char* text = SDL_GetClipboardText();
+  EXPECT_STREQ(text, "Résultat … œuf\r\n");
+  SDL_free(text);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// Cancels the file dialog once it shows, noting how it was set up. (wx's GTK file dialog is
+// not in wxTopLevelWindows; its events still pass the filters.)
+class DialogCanceller : public wxEventFilter {
+ public:
+  wxString wildcard, directory, filename;
+  long style = 0;
+  bool seen = false;
+  DialogCanceller() { wxEvtHandler::AddFilter(this); }
+  ~DialogCanceller() override { wxEvtHandler::RemoveFilter(this); }
+  int FilterEvent(wxEvent& event) override {
+    auto* dialog = dynamic_cast<wxFileDialog*>(event.GetEventObject());
+    if (dialog && event.GetEventType() == wxEVT_INIT_DIALOG && !seen) {
+      seen = true;
+      wildcard = dialog->GetWildcard();
+      directory = dialog->GetDirectory();
+      filename = dialog->GetFilename();
+      style = dialog->GetWindowStyle();
+      wxTheApp->CallAfter([dialog] { dialog->EndModal(wxID_CANCEL); });
+    }
+    return Event_Skip;
+  }
+};
+
+TEST_F(NativeWx, SaveDialogGetsFilterFolderAndNameAndCancelGivesNothing) {
+  namespace fs = std::filesystem;
+  fs::path folder = fs::path(::testing::TempDir()) / "dialogue é";
+  fs::create_directories(folder / "listes");
+  std::u16string initial = fs::path(folder).u16string() + u"\\listes\\logatomes.txt";
+
+  ASSERT_NE(GetDesktopWidth(), 0);  // brings the toolkit up
+  DialogCanceller canceller;
+  std::u16string chosen = AskForFilePath(u"Sauver le fichier texte sous", u"Fichiers textes:txt;Tous les fichiers:*", 1, initial);
+  ASSERT_TRUE(canceller.seen);
+  EXPECT_EQ(chosen, u"");
+  EXPECT_EQ(std::string(canceller.wildcard.utf8_str()), "Fichiers textes (*.txt)|*.txt|Tous les fichiers (*.*)|*");
+  EXPECT_EQ(std::string(canceller.directory.utf8_str()), (folder / "listes").string());
+  EXPECT_EQ(std::string(canceller.filename.utf8_str()), "logatomes.txt");
+  EXPECT_TRUE(canceller.style & wxFD_SAVE);
+  EXPECT_TRUE(canceller.style & wxFD_OVERWRITE_PROMPT);
+}
+
+}  // namespace
