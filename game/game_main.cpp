@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "editor/preferences_file.h"
+#include "game/confetti.h"
 #include "game/item_chooser.h"
 #include "game/loading_screen.h"
 #include "game/music_channel.h"
@@ -61,8 +62,7 @@ void FinishStartUp()
     WordList.assign(WordListCapacity, u"");
   ItemHistory.fill(u"");
   ResultLines.assign(20, u"");
-  // TODO(confetti): the 300 ConfettiParticles (rest y 100) and their random start values are
-  // made here once the celebration's confetti module exists.
+  CreateConfettiParticles();
 
   SlotConsonantIndex.fill(0);
   SlotVowelIndex.fill(0);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "game/confetti.h"
 #include "game/resources.h"
 #include "game/settings.h"
 #include "platform/test_mode.h"
@@ -155,4 +156,24 @@ TEST(StartUp, SmallWindowWithoutDecorations)
     EXPECT_EQ(RgbAt(frame, x, 195), Night);
   }
   EXPECT_EQ(RgbAt(frame, w, 100), 0xFFFFFFu);  // nothing beyond the picture
+}
+
+TEST(StartUp, ConfettiStartWithinTheWindow)
+{
+  RunStartUp(CrLfLines({"l", "780", "l", "520", "l", "4", "l", "oui", "l", "0", "l", ""}));
+  bool colours[5] = {};
+  for (int i = 0; i < ConfettiCount; ++i) {
+    EXPECT_GE(ConfettiX[i], 0);
+    EXPECT_LT(ConfettiX[i], 780 - 8);
+    EXPECT_GE(ConfettiSpeed[i], 1.0f);
+    EXPECT_LE(ConfettiSpeed[i], 6.0f);
+    ASSERT_GE(ConfettiColour[i], 0);
+    ASSERT_LE(ConfettiColour[i], 4);
+    colours[ConfettiColour[i]] = true;
+  }
+  for (int i = 0; i < RestingConfettiCount; ++i) {
+    EXPECT_GE(ConfettiRestY[i], 520 - 62);
+    EXPECT_LT(ConfettiRestY[i], 520 - 10);
+  }
+  for (bool seen : colours) EXPECT_TRUE(seen);
 }
