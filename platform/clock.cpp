@@ -101,6 +101,8 @@ TickTimer* StartTickTimer(double hertz) { return new TickTimer{NowMicros(), hert
 int GetTimerTicks(TickTimer* timer) {
   if (!timer || !(timer->hertz > 0)) return 0;
   uint64_t elapsedMs = (NowMicros() - timer->startMicros) / 1000;
+  // Polling a timer reads the clock, and costs as much, so a loop waiting for a tick ends.
+  if (TestModeOn()) AdvanceVirtualMicros(TestConfig().clockReadMicros);
   double ticks = double(elapsedMs) * timer->hertz / 1000.0;
   double whole = std::floor(ticks);
   // A rate such as 0.8 is not exact in binary: a product a hair below a whole tick is that tick.

@@ -108,6 +108,14 @@ TEST(TickTimer, CountsWholeTicksAtFractionalRates) {
   EXPECT_EQ(GetTimerTicks(nullptr), 0);
 }
 
+TEST(TickTimer, AWaitForATickEnds) {
+  TestModeBegin(Config());
+  TickTimer* t = StartTickTimer(0.8);
+  while (GetTimerTicks(t) == 0) {
+  }
+  EXPECT_EQ(TestNow(), 101250u);
+}
+
 TEST(TickTimer, CountsFromItsOwnStart) {
   TestModeBegin(Config());
   TestAdvance(1000);
