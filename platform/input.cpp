@@ -161,7 +161,11 @@ int VirtualKeyFromSdl(int keycode, int scancode) {
 
 void PumpInput() {
   if (TestModeOn()) {
+    // A poll costs a little virtual time, so a loop that only polls input still reaches the
+    // scripted events and the end of the run.
+    AdvanceVirtualMicros(TestConfig().inputPollMicros);
     DeliverScripted();
+    CheckTestStop();
     return;
   }
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return;

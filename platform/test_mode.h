@@ -28,10 +28,11 @@ struct TestModeConfig {
   uint32_t startClock = 100000;       // timeGetTime() at the start
   int startClockTimeSeconds = 9 * 3600;  // local clock time at the start, seconds after midnight
   uint32_t clockReadMicros = 20;      // virtual time that one clock read costs
+  uint32_t inputPollMicros = 1;       // virtual time that one input poll costs
   std::vector<std::string> audioDrivers = {"pulseaudio", "alsa", "dummy"};
 };
 
-// Thrown by ExitProgram, and by PresentFrame/SleepMillis/WaitForEvent once the virtual clock has
+// Thrown by ExitProgram, and by PresentFrame/SleepMillis/WaitForEvent/input polls once the virtual clock has
 // passed the time given to TestStopAt.
 struct TestProgramExit {
   bool stopped = false;  // true when it came from TestStopAt, false from ExitProgram
