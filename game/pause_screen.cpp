@@ -38,6 +38,9 @@ void PauseLoop() {
   const unsigned before = ScreenChangeCount();
   HandleInput();
   if (ScreenChangeCount() != before) return;
-  if (DisplayMode == 0) PauseFrame(false);
+  if (DisplayMode == 0)
+    PauseFrame(false);
+  else
+    SleepMillis(1);  // nothing is presented, so nothing else would pace the loop
   if (Paused == 0) EndOverlay();
 }

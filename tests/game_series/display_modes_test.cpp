@@ -1,0 +1,166 @@
+#include "tests/game_series/series_fixture.h"
+
+#include <algorithm>
+
+#include "game/input_dispatch.h"
+#include "game/item_chooser.h"
+#include "game/item_display.h"
+#include "game/screen_stack.h"
+#include "game/series.h"
+#include "game/settings.h"
+#include "phonics/phonics_state.h"
+#include "platform/platform.h"
+
+namespace {
+
+struct Shown {
+  std::uint32_t sincePiece;  // ms since the current piece started
+  std::uint32_t at;
+  Extent extent;
+  std::string screen;
+};
+
+int CountVoices(const std::string& file) {
+  int n = 0;
+  for (const auto& v : TestVoices())
+    if (v.file.find(file) != std::string::npos) ++n;
+  return n;
+}
+
+}  // namespace
+
+class DisplayTest : public SeriesTest {
+ protected:
+  // Records, for every frame presented by an item screen, where text was drawn on the board.
+  void RecordBoard() {
+    onPresent = [this] {
+      const int top = OriginY(FontSize), bottom = top + ItemTextHeight(FontSize);
+      shown.push_back({TestNow() - PieceStartTime, TestNow(), BrightExtent(TestReadCanvas(), top, bottom),
+                       ScreenKindName(TopScreenKind())});
+    };
+  }
+  std::vector<Shown> shown;
+};
+
+// Mode 4 and 7 on "chat" for 0.5 s a piece, and mode 4 mirrored: where each piece appears.
+TEST_F(DisplayTest, PiecesAppearAtTheirPlaceAfterTheFirstHundredMilliseconds) {
+  struct Row { int mode; int mirror; int piece; const char16_t* before; const char16_t* through; };
+  const Row rows[] = {
+      {4, 0, 0, u"", u"c"},   {4, 0, 1, u"c", u"ch"},  {4, 0, 3, u"cha", u"chat"},
+      {7, 0, 2, u"", u"cha"}, {4, 1, 0, u"", u"t"},    {4, 1, 1, u"t", u"ta"},
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    UseWords({u"chat"});
+    DisplayMode = r.mode;
+    MirrorMode = r.mirror;
+    DisplayTime = 0.5f;
+    shown.clear();
+    RecordBoard();
+    Key(50, Key::Enter);
+    RunUntil(2600);
+    EXPECT_EQ(TopScreenKind(), ScreenKind::ContinueWait) << "mode " << r.mode;
+    const int x0 = OriginX(u"chat", 48);
+    std::vector<Shown> piece;
+    for (const Shown& s : shown) {
+      if (s.screen != "ItemScreen") continue;
+      EXPECT_GT(s.sincePiece, 99u) << "a frame inside a piece's first 100 ms";
+      const std::uint32_t sinceStart = s.at - ItemStartTime;
+      if (sinceStart >= r.piece * 500u + 110 && sinceStart < r.piece * 500u + 490) piece.push_back(s);
+    }
+    ASSERT_FALSE(piece.empty());
+    for (const Shown& s : piece) {
+      EXPECT_NEAR(s.extent.left, x0 + ItemTextWidth(r.before, 48), 4) << "mode " << r.mode << " piece " << r.piece;
+      EXPECT_NEAR(s.extent.right, x0 + ItemTextWidth(r.through, 48), 5) << "mode " << r.mode << " piece " << r.piece;
+    }
+  }
+}
+
+TEST_F(DisplayTest, ItemLastsFourPiecesThenWaits) {
+  UseWords({u"chat"});
+  DisplayMode = 4;
+  DisplayTime = 0.5f;
+  Key(50, Key::Enter);
+  RunUntil(2300);
+  const std::uint32_t shownAt = ItemStartTime - start_;
+  EXPECT_EQ(FrameAt(shownAt + 1980).screen, "ItemScreen");
+  EXPECT_EQ(FrameAt(shownAt + 2040).screen, "ContinueWait");
+}
+
+TEST_F(DisplayTest, WordParadeLeadInHidesTheItemAndBeepsOnce) {
+  UseWords({u"chat", u"balo", u"pilu"});
+  DisplayMode = 0;
+  DisplayTime = 1.0f;
+  HideCounters = 1;
+  std::vector<std::pair<std::uint32_t, int>> beeps;  // (time, beeps so far)
+  RecordBoard();
+  auto record = onPresent;
+  onPresent = [&, record] {
+    record();
+    beeps.push_back({TestNow(), CountVoices("autoscore")});
+  };
+  const int before = CountVoices("autoscore");
+  Key(50, Key::Enter);
+  Key(2000, Key::Right);
+  RunUntil(4800);
+  // First lead-in frame marks its start.
+  std::uint32_t leadStart = 0;
+  for (const FrameRecord& f : frames)
+    if (f.leadIn) { leadStart = f.at; break; }
+  ASSERT_NE(leadStart, 0u);
+  std::uint32_t firstBeep = 0;
+  for (auto& [at, n] : beeps)
+    if (n > before) { firstBeep = at; break; }
+  EXPECT_GT(firstBeep, leadStart + 900);
+  EXPECT_LE(firstBeep, leadStart + 1199 + 17);
+  int beepsInLeadIn = 0;
+  for (auto& [at, n] : beeps)
+    if (at <= leadStart + 1499) beepsInLeadIn = n - before;
+  EXPECT_EQ(beepsInLeadIn, 1);
+  for (size_t i = 0; i < frames.size(); ++i)
+    if (frames[i].leadIn) EXPECT_EQ(shown[i].extent.left, -1) << "item drawn during the lead-in";
+  // The item appears after the lead-in's 1.5 s, 100 ms into its piece.
+  std::uint32_t firstItem = 0;
+  for (const Shown& s : shown)
+    if (s.screen == "ItemScreen" && s.extent.left >= 0) { firstItem = s.at; break; }
+  EXPECT_GT(firstItem, leadStart + 1499 + 99);
+  EXPECT_LT(firstItem, leadStart + 1499 + 99 + 40);
+
+  // Next during item 1 (at 2 s): item 2 has no lead-in, shows for its second, and item 3
+  // follows by itself with its lead-in.
+  for (const FrameRecord& f : frames)
+    if (f.itemNumber == 2) EXPECT_EQ(f.leadIn, 0);
+  EXPECT_EQ(FrameAt(2700).itemNumber, 2);
+  EXPECT_EQ(FrameAt(2700).resultCount, 1);
+  EXPECT_EQ(FrameAt(3600).itemNumber, 3);
+  EXPECT_EQ(FrameAt(3600).leadIn, 1);
+  EXPECT_EQ(FrameAt(3600).resultCount, 1);  // item 2 ended by itself: no line
+}
+
+TEST_F(DisplayTest, SyllableEndingInASpaceIsFollowedByFortyMillisecondsOfGhost) {
+  UseWords({u"le chat"});
+  DisplayMode = 2;
+  DisplayTime = 0.5f;
+  RecordBoard();
+  Key(50, Key::Enter);
+  RunUntil(1300);
+  ASSERT_GE(LastUnitIndex, 1);
+  const std::u16string first = SyllableUnits[0], second = SyllableUnits[1];
+  ASSERT_EQ(first.back(), u' ') << "the phrase's first unit should end with its space";
+  const int x0 = OriginX(u"le chat", 48);
+  bool sawHold = false, sawSecond = false;
+  for (const Shown& s : shown) {
+    if (s.screen != "ItemScreen") continue;
+    const std::uint32_t t = s.at - ItemStartTime;
+    if (t > 502 && t < 538) {
+      EXPECT_EQ(s.extent.left, -1) << "only the ghost during the hold, at " << t;
+      sawHold = true;
+    }
+    if (t > 640 && t < 1000) {
+      EXPECT_NEAR(s.extent.left, x0 + ItemTextWidth(first, 48), 4);
+      sawSecond = true;
+    }
+  }
+  EXPECT_TRUE(sawHold);
+  EXPECT_TRUE(sawSecond);
+}

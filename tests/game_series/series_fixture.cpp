@@ -1,0 +1,124 @@
+#include "tests/game_series/series_fixture.h"
+
+#include <filesystem>
+
+#include "game/animation_state.h"
+#include "game/game_main.h"
+#include "game/input_dispatch.h"
+#include "game/item_chooser.h"
+#include "game/options_plate.h"
+#include "game/resources.h"
+#include "game/screen_stack.h"
+#include "game/series.h"
+#include "game/settings.h"
+#include "game/title_screen.h"
+#include "game/word_fitting.h"
+#include "phonics/phonics_state.h"
+#include "platform/platform.h"
+
+void SeriesTest::SetUpTestSuite() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  const auto docs = std::filesystem::temp_directory_path() / "quenzari_series_docs";
+  std::filesystem::create_directories(docs);
+  TestModeConfig config;
+  config.documentsFolder = docs.string();
+  TestModeBegin(config);
+  ASSERT_TRUE(StartUpThroughLoadingScreen());
+  FinishStartUp();
+}
+
+void SeriesTest::SetUp() {
+  TestStopAt(0xFFFFFFFFu);
+  // The options a user may have changed in an earlier test.
+  DisplayMode = 1;
+  DisplayTime = 2.0f;
+  ItemsPerSeries = 20;
+  FontSize = 48;
+  CaseMode = 0;
+  MirrorMode = HideCounters = AutoScore = HideScore = ShowChrono = KnobState = 0;
+  Paused = StartRequest = 0;
+  SourceLogatomes = 1;
+  SourceWordList = 0;
+  RandomOrder = 1;
+  ItemNumber = 0;
+  Score = 0;
+  ClearKeyboardState();
+  ClearMouseState();
+  start_ = TestNow() + 1;
+  frames.clear();
+  TestOnPresent([this] {
+    FrameRecord r{TestNow(), ScreenKindName(TopScreenKind()), ItemNumber, LeadInRunning, CurrentItem,
+                  Score, ResultCount, Paused};
+    frames.push_back(r);
+    if (onPresent) onPresent();
+  });
+}
+
+void SeriesTest::TearDown() {
+  TestOnPresent(nullptr);
+  onPresent = nullptr;
+  TestStopAt(0xFFFFFFFFu);
+}
+
+bool SeriesTest::RunUntil(std::uint32_t ms) {
+  TestStopAt(At(ms));
+  try {
+    TitleLoop();
+  } catch (const TestProgramExit& e) {
+    return e.stopped;
+  }
+  return true;
+}
+
+const FrameRecord& SeriesTest::FrameAt(std::uint32_t ms) const {
+  static const FrameRecord none{};
+  const FrameRecord* last = &none;
+  for (const FrameRecord& f : frames)
+    if (f.at <= At(ms)) last = &f;
+  return *last;
+}
+
+void SeriesTest::UseWords(const std::vector<std::u16string>& words) {
+  WordList.assign(WordListCapacity, u"");
+  for (size_t i = 0; i < words.size(); ++i) WordList[i] = words[i];
+  WordCount = static_cast<int>(words.size());
+  WordListLoaded = 1;
+  RecentWindowSize = WordCount < 500 ? WordCount : 500;
+  SourceWordList = 1;
+  SourceLogatomes = 0;
+  RandomOrder = 0;
+}
+
+Extent BrightExtent(const TestCanvas& canvas, int top, int bottom) {
+  Extent e;
+  for (int x = PanelWidth + 30; x < WindowWidth - 30; ++x) {
+    for (int y = top; y < bottom; ++y) {
+      const uint32_t p = canvas.At(x, y);
+      const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+      if (r > 200 && g > 200 && b > 200) {
+        if (e.left < 0) e.left = x;
+        e.right = x;
+        break;
+      }
+    }
+  }
+  return e;
+}
+
+int ItemTextWidth(const std::u16string& text, int fontSize) {
+  SelectDrawFont(ItemFontForSize(fontSize));
+  return MeasureTextWidth(text);
+}
+
+int ItemTextHeight(int fontSize) {
+  SelectDrawFont(ItemFontForSize(fontSize));
+  return MeasureTextHeight();
+}
+
+int OriginX(const std::u16string& text, int fontSize) {
+  return (WindowWidth - PanelWidth - ItemTextWidth(text, fontSize)) / 2 + PanelWidth;
+}
+
+int OriginY(int fontSize) { return (WindowHeight - ItemTextHeight(fontSize)) / 2 - 48; }
