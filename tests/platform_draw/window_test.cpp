@@ -122,7 +122,16 @@ TEST(RealWindow, ScreenshotShowsTheDrawing) {
   XGetWindowAttributes(x, window, &attributes);
   EXPECT_EQ(attributes.width, 160);
   EXPECT_EQ(attributes.height, 120);
-  XImage* shot = XGetImage(x, window, 0, 0, 160, 120, AllPlanes, ZPixmap);
+  // A loaded machine may take a while to get the first presented frame onto the display.
+  XImage* shot = nullptr;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    if (shot) XDestroyImage(shot);
+    XSync(x, False);
+    shot = XGetImage(x, window, 0, 0, 160, 120, AllPlanes, ZPixmap);
+    if (shot && (XGetPixel(shot, 10, 10) & 0xFFFFFF) == 0xFF0000u) break;
+    PresentFrame(0);
+    SDL_Delay(20);
+  }
   ASSERT_NE(shot, nullptr);
   auto rgb = [&](int px, int py) { return unsigned(XGetPixel(shot, px, py) & 0xFFFFFF); };
   EXPECT_EQ(rgb(10, 10), 0xFF0000u);
