@@ -68,8 +68,11 @@ void DrawScoreOrChrono()
     const int w = WindowWidth;
     const bool score = HideScore == 0;
     const bool chrono = HideScore == 1 && ShowChrono == 1;
-    if (!score && !chrono)
+    if (!score && !chrono) {
+        // The colour is left white whichever slot shows, the empty one too.
+        SetDrawColour(255, 255, 255);
         return;
+    }
     if (DecorOn) {
         SetDrawColour(255, 255, 255);
         if (score)

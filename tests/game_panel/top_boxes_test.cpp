@@ -70,9 +70,14 @@ TEST(TopBoxes, EmptySlotWhenScoreAndChronometerAreOff)
     HideScore = 1;
     ShowChrono = 0;
     ClearCanvas();
+    SetDrawColour(80, 60, 80);
     DrawScoreOrChrono();
     for (uint32_t p : ValueField())
         EXPECT_EQ(p, 0u);
+
+    // Even with nothing to show, the colour is white afterwards, as after the other slots.
+    FillRectangle(0, 0, 1, 1);
+    EXPECT_EQ(Rgb(TestReadCanvas(), 0, 0), RgbOf(255, 255, 255));
 }
 
 TEST(TopBoxes, HiddenCountersCoverTheItemNumberButKeepTheScore)
