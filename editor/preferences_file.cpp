@@ -120,8 +120,10 @@ EditorPreferences ReadEditorPreferences()
 void WritePreferencesFile(EditorPreferences& prefs)
 {
   const std::u16string path = PreferencesFilePath();
-  RecreateEmptyFile(path);
-  Stream* stream = OpenStreamForWriting(path);
+  // Written beside the old file and put in its place only once complete, so that a write that
+  // fails part-way (a full disk) keeps the old preferences instead of leaving a cut file.
+  const std::u16string partial = path + u".tmp";
+  Stream* stream = OpenStreamForWriting(partial);
   if (!stream)
     return;
   if (prefs.ListEditorPath.empty())
@@ -133,5 +135,6 @@ void WritePreferencesFile(EditorPreferences& prefs)
     WriteTextLine(stream, std::u16string(PreferencesLabels[k]));
     WriteTextLine(stream, values[k]);
   }
-  CloseStreamHandle(stream);
+  if (!CloseStreamChecked(stream) || !ReplaceFileWith(path, partial))
+    RemoveFile(partial);
 }

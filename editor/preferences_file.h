@@ -49,5 +49,7 @@ EditorPreferences EditorDefaultPreferences();
 // keeps them (no bounds, columns and frame skip as read).
 EditorPreferences ReadEditorPreferences();
 // The editor's save. An empty ListEditorPath first becomes the notepad path (the caller keeps
-// it). Writes nothing when the file cannot be opened for writing (no user data folder).
+// it). Writes nothing when the file cannot be opened for writing (no user data folder); the
+// lines go to "preferences.txt.tmp" first, which replaces the file only once fully written, so a
+// failed save keeps the old file.
 void WritePreferencesFile(EditorPreferences& prefs);

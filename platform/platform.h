@@ -158,6 +158,15 @@ std::u16string ReadTextLine(Stream* stream);
 // The low byte of each character, then CR LF.
 void WriteTextLine(Stream* stream, const std::u16string& text);
 void CloseStreamHandle(Stream* stream);
+// Closes the stream like CloseStreamHandle, and says whether what was written reached the file:
+// 1 when every WriteTextLine, the flush, the sync to the disk and the close succeeded, else 0
+// (also for a null stream).
+int CloseStreamChecked(Stream* stream);
+// Puts the file newFile in the place of path in one step (a rename: path is replaced whole or
+// left as it was, never half-written); both should be in the same folder. 1 on success.
+int ReplaceFileWith(const std::u16string& path, const std::u16string& newFile);
+// Deletes a file (not a folder); 1 when a file was deleted.
+int RemoveFile(const std::u16string& path);
 // Deletes the file and creates it empty; 1 if a file then exists. Creates no folder.
 int RecreateEmptyFile(const std::u16string& path);
 // 0 nothing, 1 file, 2 folder.

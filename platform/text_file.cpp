@@ -1,7 +1,9 @@
 // Text files: streams read and written one byte per character, and whole-file loading with
 // byte-order-mark detection.
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 #include "platform/internal.h"
@@ -11,6 +13,7 @@ using namespace platform_internal;
 struct Stream {
   FILE* file;
   bool atEnd;
+  bool writeFailed = false;  // a WriteTextLine that did not take all its bytes
 };
 
 namespace {
@@ -89,13 +92,25 @@ void WriteTextLine(Stream* stream, const std::u16string& text) {
   bytes.reserve(text.size() + 2);
   for (char16_t c : text) bytes += char(c & 0xFF);
   bytes += "\r\n";
-  std::fwrite(bytes.data(), 1, bytes.size(), stream->file);
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stream->file) != bytes.size()) stream->writeFailed = true;
 }
 
 void CloseStreamHandle(Stream* stream) {
   if (!stream) return;
   std::fclose(stream->file);
   delete stream;
+}
+
+int CloseStreamChecked(Stream* stream) {
+  if (!stream) return 0;
+  bool ok = !stream->writeFailed;
+  // A full disk often shows only when the buffer is flushed or the data synced.
+  if (std::fflush(stream->file) != 0 || std::ferror(stream->file)) ok = false;
+  // EINVAL and EROFS: a special file that cannot be synced, which loses nothing.
+  if (fsync(fileno(stream->file)) != 0 && errno != EINVAL && errno != EROFS) ok = false;
+  if (std::fclose(stream->file) != 0) ok = false;
+  delete stream;
+  return ok ? 1 : 0;
 }
 
 std::u16string LoadTextFile(const std::u16string& path, int* ok) {

@@ -32,6 +32,7 @@ std::string FileOf(const std::vector<std::string>& values)
 struct PreferencesFolder {
   std::string documents = MakeTempFolder();
   std::string file = documents + "/Quenzari/preferences.txt";
+  std::string partial = file + ".tmp";
   PreferencesFolder(bool withUserFolder = true)
   {
     if (withUserFolder)
@@ -113,6 +114,61 @@ TEST(PreferencesFile, EditorWritesTwelveLatin1LinesThatReadBack)
             FileOf({"-128", "664", "12", "non", "2",
                     "C:\\Program Files\\\xC9"
                     "diteur\\bloc notes.exe"}));
+  EXPECT_FALSE(std::filesystem::exists(folder.partial));
+}
+
+TEST(PreferencesFile, SaveReplacesALeftoverPartialFile)
+{
+  PreferencesFolder folder;
+  WriteBytes(folder.file, "old\r\n");
+  WriteBytes(folder.partial, "cut off by an earlier failed sa");
+  EditorPreferences prefs = EditorDefaultPreferences();
+  WritePreferencesFile(prefs);
+  EXPECT_EQ(ReadBytes(folder.file), FileOf({"960", "680", "4", "oui", "0", "C:\\Windows\\notepad.exe"}));
+  EXPECT_FALSE(std::filesystem::exists(folder.partial));
+}
+
+// A save that cannot complete leaves the old file as it was.
+TEST(PreferencesFile, FailedSaveKeepsTheOldFile)
+{
+  const std::string old = FileOf({"1024", "700", "6", "non", "1", "/usr/bin/gedit"});
+  struct Case {
+    const char* name;
+    void (*arrange)(const PreferencesFolder&);
+    bool partialLeft;  // what stood in the way and is not the save's to remove
+    const char* needs = "/";
+  } cases[] = {
+      {"partial file cannot be opened",
+       [](const PreferencesFolder& f) { std::filesystem::create_directory(f.partial); }, true},
+      // Every write to /dev/full fails as on a full disk.
+      {"disk full",
+       [](const PreferencesFolder& f) { std::filesystem::create_symlink("/dev/full", f.partial); }, false,
+       "/dev/full"},
+      {"file cannot be replaced",
+       [](const PreferencesFolder& f) {
+         std::filesystem::remove(f.file);
+         std::filesystem::create_directory(f.file);
+         WriteBytes(f.file + "/inside", "kept");
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!std::filesystem::exists(c.needs))
+      continue;
+    PreferencesFolder folder;
+    WriteBytes(folder.file, old);
+    c.arrange(folder);
+    EditorPreferences prefs = EditorDefaultPreferences();
+    WritePreferencesFile(prefs);
+    // Reading a file that became the link to /dev/full would never end.
+    ASSERT_FALSE(std::filesystem::is_symlink(folder.file));
+    if (std::filesystem::is_directory(folder.file))
+      EXPECT_EQ(ReadBytes(folder.file + "/inside"), "kept");
+    else
+      EXPECT_EQ(ReadBytes(folder.file), old);
+    EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(folder.partial)), c.partialLeft);
+  }
 }
 
 TEST(PreferencesFile, EmptyEditorPathIsSavedAsNotepadAndKept)
@@ -129,7 +185,7 @@ TEST(PreferencesFile, SaveWithoutUserFolderWritesNothing)
   PreferencesFolder folder(false);
   EditorPreferences prefs = EditorDefaultPreferences();
   WritePreferencesFile(prefs);
-  EXPECT_FALSE(std::filesystem::exists(folder.documents + "/Quenzari"));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.documents));
 }
 
 TEST(PreferencesFile, EditorDefaultsWithoutFile)

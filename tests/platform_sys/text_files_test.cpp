@@ -68,6 +68,23 @@ TEST(WriteTextLine, WritesLowBytesAndCrLf) {
   CloseStreamHandle(s);
 }
 
+TEST(CloseStreamChecked, SaysWhetherEveryWriteReachedTheFile) {
+  TempFolder dir;
+  Stream* s = OpenStreamForWriting(U16(dir / "ok.txt"));
+  ASSERT_NE(s, nullptr);
+  WriteTextLine(s, u"960");
+  EXPECT_EQ(CloseStreamChecked(s), 1);
+  EXPECT_EQ(TempFolder::Read(dir / "ok.txt"), "960\r\n");
+  EXPECT_EQ(CloseStreamChecked(nullptr), 0);
+
+  // Every write to /dev/full fails as on a full disk, at the latest when the buffer is flushed.
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  s = OpenStreamForWriting(u"/dev/full");
+  ASSERT_NE(s, nullptr);
+  WriteTextLine(s, u"960");
+  EXPECT_EQ(CloseStreamChecked(s), 0);
+}
+
 TEST(Streams, MissingFilesAndFoldersGiveNoStream) {
   TempFolder dir;
   EXPECT_EQ(OpenFileForReading(U16(dir / "absent.txt")), nullptr);
