@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -126,6 +127,41 @@ TEST(OptionsPlate, PreviewOnlyWhileNoItemIsShowing)
     ClearCanvas();
     DrawFontCasePlate();
     EXPECT_GT(boardPixels(), 0);
+}
+
+TEST(OptionsPlate, PreviewStandsWhereTheItemDisplayDrawsTheItem)
+{
+    auto board = [] {
+        const TestCanvas canvas = TestReadCanvas();
+        std::vector<uint32_t> pixels;
+        for (int y = WindowHeight / 2 - 144; y < WindowHeight / 2 + 48; ++y)
+            for (int x = PanelWidth; x < WindowWidth; ++x)
+                pixels.push_back(Rgb(canvas, x, y));
+        return pixels;
+    };
+    struct Case { int caseMode; std::u16string item; };
+    // The long item is cut by the fitting; the preview is centred on what is then drawn.
+    for (const Case& c : {Case{0, u"balo"}, Case{1, u"\u00e9lan"}, Case{0, std::u16string(300, u'm')}}) {
+        BeginPanelTest(960, 680, 4);
+        CaseMode = std::uint8_t(c.caseMode);
+        OptionsPanelOpen = 1;
+        ItemShowing = 0;
+        CurrentItem = c.item;
+        ClearCanvas();
+        DrawFontCasePlate();
+        const std::vector<uint32_t> preview = board();
+
+        CurrentItem = c.item;
+        FitWordFont();
+        const std::u16string t = CasedText(CurrentItem);
+        ClearCanvas();
+        DrawTextAt(t, (WindowWidth - PanelWidth - MeasureTextWidth(t)) / 2 + PanelWidth,
+                   (WindowHeight - MeasureTextHeight()) / 2 - 48);
+        const std::vector<uint32_t> expected = board();
+        EXPECT_EQ(preview, expected) << c.item.size();
+        EXPECT_NE(std::count(expected.begin(), expected.end(), 0u), std::ptrdiff_t(expected.size()));
+    }
+    CaseMode = 0;
 }
 
 namespace {
