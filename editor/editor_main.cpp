@@ -6,7 +6,7 @@
 namespace {
 
 void StartGameAndExit() {
-  OpenWithShell(u"Quenzari.exe");
+  OpenWithShell(WindowsName::GameProgram);
   ExitProgram();
 }
 

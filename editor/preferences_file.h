@@ -14,7 +14,7 @@ using PreferencesLines = std::array<std::u16string, PreferencesLineCount>;
 // The label lines 1, 3, 5, 7, 9 and 11, in that order.
 extern const std::array<std::u16string_view, 6> PreferencesLabels;
 
-constexpr std::u16string_view DefaultListEditor = u"C:\\Windows\\notepad.exe";
+constexpr std::u16string_view DefaultListEditor = WindowsName::DefaultListEditor;
 
 // GetDocumentsFolder() + "\Quenzari": holds the file; neither program creates it.
 std::u16string UserDataFolder();

@@ -178,7 +178,7 @@ void OnCountersClick()
     if (y >= 13 && y <= 27) {
         if (x >= 13 && x <= 27) {
             // The editor starts the game again when it ends; nothing is saved here.
-            OpenWithShell(u"Borvexan.exe");
+            OpenWithShell(WindowsName::EditorProgram);
             ExitProgram();
         }
         if (x >= 29 && x <= 43)

@@ -24,8 +24,8 @@ bool StartUpThroughLoadingScreen()
   SetRandomSource(RandomInt, RandomReal);
   SetImageMaskColour(0, 255, 0);
   ReadPreferences(preferences);
-  if (HasAudioDriver(u"directsound"))
-    SelectAudioDriver(u"directsound");
+  if (HasAudioDriver(WindowsName::PreferredAudioDriver))
+    SelectAudioDriver(WindowsName::PreferredAudioDriver);
   BoundSettings();
 
   LoadFonts();

@@ -41,6 +41,22 @@ std::string TextToUtf8(const std::u16string& text);
 std::u16string TextFromUtf8(const std::string& text);
 
 // ---------------------------------------------------------------------------------------------
+// Windows names that the programs and their files use, each with what stands for it here.
+
+namespace WindowsName {
+// The list editor when the preferences name none; the desktop's default editor here.
+inline constexpr char16_t DefaultListEditor[] = u"C:\\Windows\\notepad.exe";
+inline constexpr char DefaultListEditorLinux[] = "xdg-open";
+// The two programs as the shell opens them; the executables beside this one here.
+inline constexpr char16_t GameProgram[] = u"Quenzari.exe";
+inline constexpr char GameProgramLinux[] = "Quenzari";
+inline constexpr char16_t EditorProgram[] = u"Borvexan.exe";
+inline constexpr char EditorProgramLinux[] = "Borvexan";
+// The audio back-end the game prefers when present; absent here.
+inline constexpr char16_t PreferredAudioDriver[] = u"directsound";
+}  // namespace WindowsName
+
+// ---------------------------------------------------------------------------------------------
 // Drawing surface (game start-up and every screen; the editor's screen).
 
 // Sets the title the window gets when it opens (or at once when it is open).

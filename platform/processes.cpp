@@ -146,7 +146,8 @@ std::vector<std::string> SplitCommandLine(const std::u16string& commandLine) {
 std::vector<std::string> ChildProcessArguments(const std::u16string& commandLine) {
   std::vector<std::string> args = SplitCommandLine(commandLine);
   if (args.empty()) return args;
-  if (SameIgnoringCase(FromUtf8(args[0]), u"C:\\Windows\\notepad.exe")) args[0] = "xdg-open";
+  if (SameIgnoringCase(FromUtf8(args[0]), WindowsName::DefaultListEditor))
+    args[0] = WindowsName::DefaultListEditorLinux;
   // Paths in the line use either separator; here only "/" separates.
   for (auto& a : args)
     for (char& c : a)
@@ -157,9 +158,11 @@ std::vector<std::string> ChildProcessArguments(const std::u16string& commandLine
 }  // namespace platform_internal
 
 int OpenWithShell(const std::u16string& name) {
-  for (const char16_t* sibling : {u"Quenzari", u"Borvexan"}) {
-    if (SameIgnoringCase(name, std::u16string(sibling) + u".exe"))
-      return Launch({ToUtf8(GetProgramFolder()) + "/" + ToUtf8(sibling)}) ? 1 : 0;
+  struct Sibling { const char16_t* windows; const char* linux; };
+  for (Sibling s : {Sibling{WindowsName::GameProgram, WindowsName::GameProgramLinux},
+                    Sibling{WindowsName::EditorProgram, WindowsName::EditorProgramLinux}}) {
+    if (SameIgnoringCase(name, s.windows))
+      return Launch({ToUtf8(GetProgramFolder()) + "/" + s.linux}) ? 1 : 0;
   }
   if (name.empty()) return 0;
   return Launch({"xdg-open", ToNativePath(name)}) ? 1 : 0;
