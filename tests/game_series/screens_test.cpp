@@ -1,9 +1,16 @@
 #include "tests/game_series/series_fixture.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "game/animation_state.h"
+#include "game/input_dispatch.h"
+#include "game/item_chooser.h"
 #include "game/screen_stack.h"
+#include "game/title_screen.h"
 #include "game/series.h"
 #include "game/settings.h"
 #include "phonics/phonics_state.h"
@@ -31,4 +38,130 @@ TEST_F(SeriesTest, EveryModeDrawsFromTheItemOrigin) {
     RunUntil(mode == 0 ? 2500 : 900);
     EXPECT_NEAR(seen.left, OriginX(u"le chat", 48), 4) << "mode " << mode;
   }
+}
+
+namespace {
+
+constexpr int KeyS = Key::A + 18;
+
+std::vector<std::u16string> Words12() {
+  return {u"w1", u"w2", u"w3", u"w4", u"w5", u"w6", u"w7", u"w8", u"w9", u"w10", u"w11", u"w12"};
+}
+
+// Restores the decoration and pacing settings the other tests expect.
+struct DecorScope {
+  bool decor = DecorOn;
+  int skip = FrameSkip;
+  ~DecorScope() {
+    DecorOn = decor;
+    FrameSkip = skip;
+  }
+};
+
+}  // namespace
+
+// The animated home screen draws one pass in FrameSkip (paced to 16 ms, or 32 ms with 2) while the
+// background advances every third pass, drawn or not.
+TEST_F(SeriesTest, AnimatedHomeScreenPacesDrawnPassesAndAdvancesOnEveryPass) {
+  DecorScope keep;
+  struct Case { int frameSkip, passesPerDraw; std::uint32_t minGap, maxGap; };
+  const Case cases[] = {{0, 1, 16, 31}, {1, 1, 16, 31}, {2, 2, 32, 40}};
+  for (const Case& c : cases) {
+    SetUp();
+    DecorOn = true;
+    FrameSkip = c.frameSkip;
+    std::vector<int> steps;
+    onPresent = [&] { steps.push_back(HomeTileStep); };
+    RunUntil(1500);
+    ASSERT_GT(frames.size(), 20u) << "FrameSkip " << c.frameSkip;
+    for (size_t k = 1; k < frames.size(); ++k) {
+      const std::uint32_t gap = frames[k].at - frames[k - 1].at;
+      EXPECT_GE(gap, c.minGap) << "FrameSkip " << c.frameSkip << " present " << k;
+      EXPECT_LE(gap, c.maxGap) << "FrameSkip " << c.frameSkip << " present " << k;
+    }
+    // Present k (from 0) is made on pass k * passesPerDraw + 1, after that pass's advance.
+    for (size_t k = 0; k < steps.size(); ++k)
+      EXPECT_EQ(steps[k], int((k * c.passesPerDraw + 1) / 3)) << "FrameSkip " << c.frameSkip << " present " << k;
+  }
+}
+
+TEST_F(SeriesTest, AnimatedHomeScreenStoresThePointerSumAsTheFirstSlotOffset) {
+  DecorScope keep;
+  DecorOn = true;
+  struct Case { int x, y, expected; };
+  const Case cases[] = {{5, 10, 20}, {0, 0, 20}, {12, 8, 20}, {13, 8, 21}, {300, 200, 500}};
+  std::vector<std::int32_t> seen(std::size(cases), -1);
+  for (size_t i = 0; i < std::size(cases); ++i) TestPointerMove(At(100 + 200 * i), cases[i].x, cases[i].y);
+  onPresent = [&] {
+    const std::uint32_t t = TestNow() - start_;
+    if (t >= 100 && (t - 100) % 200 > 100 && (t - 100) / 200 < std::size(cases)) seen[(t - 100) / 200] = SlotOffsets[0];
+  };
+  RunUntil(100 + 200 * std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(seen[i], cases[i].expected) << "pointer " << cases[i].x << "," << cases[i].y;
+}
+
+// The series loop takes slots 48, 49, 0 and the next series goes on from there; a choice made by
+// the next arrow uses the slot the loop left without advancing it.
+TEST_F(SeriesTest, ItemSlotWrapsAtFiftyAndCarriesIntoTheNextSeries) {
+  UseWords(Words12());
+  DisplayMode = 0;
+  DisplayTime = 0.3f;
+  ItemsPerSeries = 3;
+  ItemSlot = 48;
+  std::vector<std::pair<int, int>> chosen;  // item number, ItemSlot after its choice
+  int series = 0, lastItem = 0, lastSeries = 0;
+  bool wasRunning = false;
+  onPresent = [&] {
+    if (SeriesRunning && !wasRunning) ++series;
+    if (!SeriesRunning && wasRunning && series == 1 && TopScreenKind() == ScreenKind::HomeScreen) {
+      TestKeyPress(TestNow() + 20, Key::Enter);
+      TestKeyPress(TestNow() + 30, Key::Right);  // pending until the second series runs
+    }
+    wasRunning = SeriesRunning;
+    if (ItemNumber > 0 && (ItemNumber != lastItem || series != lastSeries)) chosen.emplace_back(ItemNumber, ItemSlot);
+    lastItem = ItemNumber;
+    lastSeries = series;
+  };
+  Key(50, Key::Enter);
+  RunUntil(20000);
+  const std::vector<std::pair<int, int>> expected = {{1, 49}, {2, 0}, {3, 1}, {1, 2}, {2, 2}, {3, 3}};
+  EXPECT_EQ(chosen, expected);
+  EXPECT_EQ(series, 2);
+  EXPECT_EQ(ItemSlot, 3);
+}
+
+// Line 1 of the earlier series is emptied at the start of the next one, so S before its first
+// result has nothing to show.
+TEST_F(SeriesTest, SBeforeTheFirstResultOfASeriesOpensNothing) {
+  UseWords(Words12());
+  ItemsPerSeries = 1;
+  const size_t windowsBefore = TestWindows().size();
+  std::u16string lineAfterFirst, lineAtS = u"?";
+  int countAtS = -1;
+  int series = 0;
+  bool wasRunning = false, pressedS = false;
+  onPresent = [&] {
+    if (SeriesRunning && !wasRunning) ++series;
+    if (!SeriesRunning && wasRunning && series == 1) {
+      lineAfterFirst = ResultLines[1];
+      TestKeyPress(TestNow() + 20, Key::Enter);
+    }
+    wasRunning = SeriesRunning;
+    if (series == 2 && SeriesRunning && !pressedS) {
+      pressedS = true;
+      lineAtS = ResultLines[1];
+      countAtS = ResultCount;
+      TestKeyPress(TestNow() + 5, KeyS);
+    }
+  };
+  Key(50, Key::Enter);
+  Key(500, Key::Right);  // the one item of the first series closed: line 1
+  RunUntil(8000);
+  ASSERT_TRUE(pressedS);
+  EXPECT_EQ(lineAfterFirst.substr(0, 10), u"1 -  w1 - ");
+  EXPECT_EQ(lineAtS, u"");
+  EXPECT_EQ(countAtS, 0);
+  EXPECT_EQ(TestWindows().size(), windowsBefore);
+  EXPECT_EQ(ItemNumber, 1);  // still waiting on the second series' item
 }
