@@ -11,6 +11,7 @@
 #include "game/item_chooser.h"
 #include "game/screen_stack.h"
 #include "game/title_screen.h"
+#include "game/word_fitting.h"
 #include "game/series.h"
 #include "game/settings.h"
 #include "phonics/phonics_state.h"
@@ -164,4 +165,38 @@ TEST_F(SeriesTest, SBeforeTheFirstResultOfASeriesOpensNothing) {
   EXPECT_EQ(countAtS, 0);
   EXPECT_EQ(TestWindows().size(), windowsBefore);
   EXPECT_EQ(ItemNumber, 1);  // still waiting on the second series' item
+}
+
+// The word-parade pause frame draws the item as stored, not in the case the option asks for.
+TEST_F(SeriesTest, WordParadePauseShowsTheItemInItsStoredCase) {
+  UseWords({u"nounou"});
+  DisplayMode = 0;
+  DisplayTime = 4.0f;
+  CaseMode = 1;
+  const int top = OriginY(48), bottom = OriginY(48) + ItemTextHeight(48);
+  // The capitals are wider: the stored word is drawn narrower, starting further right.
+  ASSERT_GT(ItemTextWidth(u"NOUNOU", 48) - ItemTextWidth(u"nounou", 48), 10);
+  Extent shownItem, pausedItem;
+  bool pressed = false;
+  int pauseFrames = 0;
+  onPresent = [&] {
+    const ScreenKind kind = TopScreenKind();
+    if (kind == ScreenKind::ItemScreen && ItemNumber == 1 && !LeadInRunning && !pressed) {
+      const Extent e = BrightExtent(TestReadCanvas(), top, bottom);
+      if (e.left < 0) return;  // the piece's first 100 ms
+      shownItem = e;
+      pressed = true;
+      TestKeyPress(TestNow() + 5, Key::A + 15);
+      TestKeyPress(TestNow() + 300, Key::A + 15);
+    } else if (kind == ScreenKind::PauseScreen && ++pauseFrames == 3) {
+      pausedItem = BrightExtent(TestReadCanvas(), top, bottom);
+    }
+  };
+  Key(50, Key::Enter);
+  RunUntil(4500);
+  ASSERT_TRUE(pressed);
+  ASSERT_GE(pausedItem.left, 0);
+  EXPECT_GT(pausedItem.left, shownItem.left + 3);
+  EXPECT_LT(pausedItem.right, shownItem.right - 3);
+  EXPECT_EQ(Paused, 0);
 }
