@@ -200,3 +200,81 @@ TEST_F(SeriesTest, WordParadePauseShowsTheItemInItsStoredCase) {
   EXPECT_LT(pausedItem.right, shownItem.right - 3);
   EXPECT_EQ(Paused, 0);
 }
+
+// Option keys on the home screen: the 32-bit display-time steps and their limits, the font-size
+// limits, the syllable keys (the last one tested in a call wins) and the Ctrl chords.
+TEST_F(SeriesTest, OptionKeysStepAndClampAsTheHandlerTestsThem) {
+  const int syllablesBefore = SyllablesPerItem;
+  struct TimeCase { float start; int key; float expected; };
+  const TimeCase times[] = {{0.1f, Key::Down, 0.0f},           {0.05f, Key::Down, 0.0f},
+                            {2.0f, Key::Down, 2.0f - 0.1f},     {19.9f, Key::Up, 20.0f},
+                            {20.0f, Key::Up, 30.0f},            {30.0f, Key::Up, 30.0f},
+                            {0.0f, Key::Up, 0.1f}};
+  for (const TimeCase& c : times) {
+    SetUp();
+    DisplayTime = c.start;
+    Key(100, c.key);
+    RunUntil(200);
+    EXPECT_FLOAT_EQ(DisplayTime, c.expected) << "from " << c.start << " key " << c.key;
+  }
+  struct SizeCase { int start, key, expected; };
+  const SizeCase sizes[] = {{78, Key::NumpadPlus, 80}, {80, Key::NumpadPlus, 80},
+                            {14, Key::NumpadMinus, 12}, {12, Key::NumpadMinus, 12}};
+  for (const SizeCase& c : sizes) {
+    SetUp();
+    FontSize = c.start;
+    Key(100, c.key);
+    RunUntil(200);
+    EXPECT_EQ(FontSize, c.expected) << "from " << c.start << " key " << c.key;
+  }
+  struct SyllableCase { std::vector<int> keys; int expected; };
+  const SyllableCase syllables[] = {{{Key::Digit0 + 3, Key::Numpad0 + 5}, 5},
+                                    {{Key::Numpad0 + 5, Key::Digit0 + 3}, 5},
+                                    {{Key::Numpad0 + 7}, 7},
+                                    {{Key::Digit0 + 2, Key::Digit0 + 9, Key::Numpad0 + 9}, 2}};
+  for (const SyllableCase& c : syllables) {
+    SetUp();
+    SyllablesPerItem = 1;
+    for (int key : c.keys) Key(100, key);  // all pending before the same call
+    RunUntil(200);
+    EXPECT_EQ(SyllablesPerItem, c.expected) << "first key " << c.keys[0];
+  }
+  SetUp();
+  Key(100, Key::A + 2);  // C without Ctrl: taken, nothing
+  TestKeyDown(At(200), Key::LeftCtrl);
+  TestKeyUp(At(300), Key::LeftCtrl);  // Ctrl alone
+  int hiddenBeforeChord = -1;
+  onPresent = [&] {
+    if (TestNow() < At(450)) hiddenBeforeChord = HideCounters;
+  };
+  TestKeyDown(At(500), Key::LeftCtrl);
+  Key(550, Key::A + 2);
+  Key(600, Key::A + 8);
+  TestKeyUp(At(700), Key::LeftCtrl);
+  Key(800, Key::A);
+  RunUntil(900);
+  EXPECT_EQ(hiddenBeforeChord, 0);
+  EXPECT_EQ(HideCounters, 1);
+  EXPECT_EQ(MirrorMode, 1);
+  EXPECT_EQ(AutoScore, 1);
+  SyllablesPerItem = syllablesBefore;
+}
+
+// P on the home screen in a mode other than word parade freezes it: nothing is presented until P
+// again, while the handler still runs and the close box still ends the program.
+TEST_F(SeriesTest, PauseOnTheHomeScreenFreezesItAndTheCloseBoxStillEnds) {
+  Key(100, Key::A + 15);
+  Key(600, Key::A + 15);
+  TestQuitRequest(At(1500));
+  Key(1000, Key::A + 15);
+  EXPECT_FALSE(RunUntil(2500));
+  int presentsPaused = 0, presentsAfter = 0;
+  for (const FrameRecord& f : frames) {
+    if (f.at > At(120) && f.at < At(590)) ++presentsPaused;
+    if (f.at > At(620) && f.at < At(990)) ++presentsAfter;
+  }
+  EXPECT_EQ(presentsPaused, 0);
+  EXPECT_GT(presentsAfter, 10);
+  EXPECT_EQ(Paused, 1);  // paused again at 1 s when the close box ended the program
+  EXPECT_EQ(TopScreenKind(), ScreenKind::PauseScreen);
+}
