@@ -22,7 +22,15 @@ void PauseFrame(bool first) {
   } else if (first) {
     FitWordFont();
   }
-  DrawCentreButton();
+  // The play state even on the last frame, presented after the pause has just been ended.
+  if (DecorOn)
+    SetDrawColour(53, 35, 88);
+  else
+    SetDrawColour(30, 20, 59);
+  FillRectangle((W - 78) / 2 + HalfPanel, H / 2 + 73, 78, 34);
+  SetDrawColour(255, 255, 255);
+  DrawImageFrame(ImgSeeAgainButton, (W - 78) / 2 + HalfPanel + 1, H / 2 + 74, 0);
+  DrawImageFrame(ImgPlayButton, (W - 58) / 2 + HalfPanel, H / 2 + 80, 0);
   PresentFrame(1);
 }
 

@@ -278,3 +278,26 @@ TEST_F(SeriesTest, PauseOnTheHomeScreenFreezesItAndTheCloseBoxStillEnds) {
   EXPECT_EQ(Paused, 1);  // paused again at 1 s when the close box ended the program
   EXPECT_EQ(TopScreenKind(), ScreenKind::PauseScreen);
 }
+
+// Every word-parade pause frame shows the pressed button with the play symbol, the last one too,
+// presented after the pause has just been ended.
+TEST_F(SeriesTest, EveryPauseFrameShowsThePlayButton) {
+  UseWords({u"chat"});
+  DisplayMode = 0;
+  DisplayTime = 4.0f;
+  const int cornerX = (WindowWidth - 78) / 2 + HalfPanel, cornerY = WindowHeight / 2 + 73;
+  const std::uint32_t pressed = DecorOn ? 0x352358u : 0x1E143Bu;
+  std::vector<std::pair<int, std::uint32_t>> pauseFrames;  // Paused, corner colour
+  onPresent = [&] {
+    if (TopScreenKind() == ScreenKind::PauseScreen)
+      pauseFrames.emplace_back(Paused, TestReadCanvas().At(cornerX, cornerY) & 0xFFFFFFu);
+  };
+  Key(50, Key::Enter);
+  Key(2500, Key::A + 15);
+  Key(2800, Key::A + 15);
+  RunUntil(3200);
+  ASSERT_GT(pauseFrames.size(), 2u);
+  EXPECT_EQ(pauseFrames.back().first, 0);
+  for (size_t i = 0; i < pauseFrames.size(); ++i)
+    EXPECT_EQ(pauseFrames[i].second, pressed) << "pause frame " << i << " of " << pauseFrames.size();
+}
