@@ -9,6 +9,8 @@
 #include "game/animation_state.h"
 #include "game/input_dispatch.h"
 #include "game/item_chooser.h"
+#include "game/options_plate.h"
+#include "game/panel_menus.h"
 #include "game/screen_stack.h"
 #include "game/title_screen.h"
 #include "game/word_fitting.h"
@@ -300,4 +302,23 @@ TEST_F(SeriesTest, EveryPauseFrameShowsThePlayButton) {
   EXPECT_EQ(pauseFrames.back().first, 0);
   for (size_t i = 0; i < pauseFrames.size(); ++i)
     EXPECT_EQ(pauseFrames[i].second, pressed) << "pause frame " << i << " of " << pauseFrames.size();
+}
+
+// A left click starts a series from the home screen only right of the left panel, and only when no
+// menu or plate is open to take it.
+TEST_F(SeriesTest, HomeClickStartsASeriesOnlyRightOfThePanelWithNothingOpen) {
+  struct Case { int x; int open; bool starts; };  // open: 0 none, 1 mode menu, 2 item menu, 3 plate
+  const Case cases[] = {{PanelWidth + 1, 0, true}, {PanelWidth, 0, false}, {PanelWidth + 300, 1, false},
+                        {PanelWidth + 300, 2, false}, {PanelWidth + 300, 3, false}};
+  for (const Case& c : cases) {
+    SetUp();
+    ModeMenuOpen = c.open == 1;
+    ItemMenuOpen = c.open == 2;
+    OptionsPanelOpen = c.open == 3;
+    Click(100, c.x, WindowHeight / 2 - 100);
+    RunUntil(300);
+    EXPECT_EQ(TopScreenKind() != ScreenKind::HomeScreen, c.starts) << "x " << c.x << " open " << c.open;
+    EXPECT_EQ(StartRequest, c.starts ? 1 : 0) << "x " << c.x << " open " << c.open;
+    ModeMenuOpen = ItemMenuOpen = OptionsPanelOpen = 0;
+  }
 }
