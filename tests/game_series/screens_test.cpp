@@ -322,3 +322,17 @@ TEST_F(SeriesTest, HomeClickStartsASeriesOnlyRightOfThePanelWithNothingOpen) {
     ModeMenuOpen = ItemMenuOpen = OptionsPanelOpen = 0;
   }
 }
+
+// The background runs 538 steps, one every third pass, then starts again in a new direction.
+TEST_F(SeriesTest, HomeBackgroundTurnsAfterFiveHundredThirtyEightSteps) {
+  DecorScope keep;
+  DecorOn = true;
+  FrameSkip = 0;
+  std::vector<int> steps;
+  onPresent = [&] { steps.push_back(HomeTileStep); };
+  RunUntil(1620 * 17);
+  ASSERT_GT(steps.size(), 1615u);
+  EXPECT_EQ(steps[1612], 537);
+  EXPECT_EQ(steps[1613], 538);  // pass 1614 still draws the last step
+  EXPECT_EQ(steps[1614], 0);
+}
