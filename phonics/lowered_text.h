@@ -2,6 +2,7 @@
 // The lower-case form of a short text without allocating: the cutting lowers
 // every letter and grapheme it looks at, several times per letter. Equal to
 // LowerCase of the text.
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,9 +42,32 @@ private:
     std::unique_ptr<std::u16string> long_; // longer texts, or texts beyond ASCII
 };
 
+// The lowered Latin-1 units, one unit for one: A-Z and À-Þ except × move
+// up by 32, as their lower case does; constant so that no start-up order matters.
+inline constexpr std::array<char16_t, 256> Latin1Lower = [] {
+    std::array<char16_t, 256> table{};
+    for (int c = 0; c < 256; ++c) {
+        const bool capital = (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+        table[c] = static_cast<char16_t>(capital ? c + 32 : c);
+    }
+    return table;
+}();
+
+// The lowered form of text. Most letters and many graphemes are one Latin-1
+// unit, which the table lowers without copying; others are lowered into
+// scratch. The view stays valid until scratch is reassigned, whatever
+// happens to text.
+inline std::u16string_view LoweredView(std::u16string_view text, LoweredText& scratch)
+{
+    if (text.size() == 1 && text[0] < 0x100)
+        return std::u16string_view(&Latin1Lower[text[0]], 1);
+    scratch.Assign(text);
+    return scratch.View();
+}
+
 // Exact comparison with a literal, inlined.
 template <std::size_t N>
-inline bool Is(std::u16string_view s, const char16_t (&literal)[N])
+[[gnu::always_inline]] inline bool Is(std::u16string_view s, const char16_t (&literal)[N])
 {
     if (s.size() != N - 1)
         return false;
@@ -54,7 +78,7 @@ inline bool Is(std::u16string_view s, const char16_t (&literal)[N])
 }
 
 template <std::size_t... N>
-inline bool OneOf(std::u16string_view s, const char16_t (&... literals)[N])
+[[gnu::always_inline]] inline bool OneOf(std::u16string_view s, const char16_t (&... literals)[N])
 {
     return (Is(s, literals) || ...);
 }

@@ -14,12 +14,15 @@ using View = std::u16string_view;
 bool IsWordBreak(char16_t c) { return c == u' ' || c == u'\t' || c == 0x00A0; }
 
 // Lowered form of the letter at position i, "" outside the item.
-LoweredText LoweredLetter(int i)
+View LoweredLetter(int i, LoweredText& scratch)
 {
     if (i < 0 || i > LastLetterIndex)
-        return LoweredText();
-    return LoweredText(Letters[i]);
+        return View();
+    return LoweredView(Letters[i], scratch);
 }
+
+// Reused between calls so that lowering allocates nothing and frees nothing.
+LoweredText XScratch, DScratch, F1Scratch, F2Scratch, Q2Scratch, Q3Scratch, G1Scratch, G2Scratch, OtherScratch;
 
 bool NL(View s) { return IsNonLetter(s) == 1; }
 bool VG(View lowered) { return IsLoweredVowelGrapheme(lowered) == 1; }
@@ -114,13 +117,12 @@ void MergeLetterIntoGraphemes()
     // 4. The context, read once.
     const bool S = DisplayMode == 2 || DisplayMode == 5;
     const bool Gm = DisplayMode == 3 || DisplayMode == 6;
-    const LoweredText xLowered(letter);
-    const LoweredText dLowered(G[k - 1]);
-    const LoweredText f1Lowered = LoweredLetter(j + 1);
-    const LoweredText f2Lowered = LoweredLetter(j + 2);
-    const LoweredText q2Lowered = LoweredLetter(j - 2);
-    const LoweredText q3Lowered = LoweredLetter(j - 3);
-    const View x = xLowered, d = dLowered, f1 = f1Lowered, f2 = f2Lowered, q2 = q2Lowered, q3 = q3Lowered;
+    const View x = LoweredView(letter, XScratch);
+    const View d = LoweredView(G[k - 1], DScratch);
+    const View f1 = LoweredLetter(j + 1, F1Scratch);
+    const View f2 = LoweredLetter(j + 2, F2Scratch);
+    const View q2 = LoweredLetter(j - 2, Q2Scratch);
+    const View q3 = LoweredLetter(j - 3, Q3Scratch);
     const auto M = MergeIntoPrevious;
 
     // Shared by the er endings and the et/ez endings.
@@ -149,7 +151,7 @@ void MergeLetterIntoGraphemes()
     } else if (Is(x, u"h")) {
         if (OneOf(d, u"c", u"p", u"s", u"t", u"d"))
             M();
-        if (k > 0 && Is(d, u"c") && Is(LoweredText(G[k - 1]), u"s"))
+        if (k > 0 && Is(d, u"c") && Is(LoweredView(G[k - 1], OtherScratch), u"s"))
             M();
     } else if (Is(x, u"a") || Is(x, u"o")) {
         const bool clusterBefore = (Is(q2, u"l") || Is(q2, u"r")) &&
@@ -263,7 +265,7 @@ void MergeLetterIntoGraphemes()
         if (S) {
             if (OneOf(d, u"ai", u"oui", u"ei") && freeAfter)
                 M();
-            if (k >= 2 && Is(LoweredText(G[k - 2]), u"eu") && Is(d, u"i") && freeAfter) {
+            if (k >= 2 && Is(LoweredView(G[k - 2], OtherScratch), u"eu") && Is(d, u"i") && freeAfter) {
                 G[k - 2] += G[k - 1];
                 G[k - 2] += G[k];
                 G[k - 1].clear();
@@ -273,16 +275,15 @@ void MergeLetterIntoGraphemes()
         } else if (Gm) {
             if ((Is(d, u"ai") || Is(d, u"ei")) && freeAfter)
                 SplitDigraph();
-            if (k >= 2 && Is(d, u"i") && OneOf(LoweredText(G[k - 2]), u"ou", u"eu") && freeAfter)
+            if (k >= 2 && Is(d, u"i") && OneOf(LoweredView(G[k - 2], OtherScratch), u"ou", u"eu") && freeAfter)
                 M();
         }
     }
 
     // T3: g before u, g, e; T4: ill, eill and the letters before a double l.
     if (k > 1) {
-        const LoweredText g1Lowered(G[k - 1]);
-        const LoweredText g2Lowered(G[k - 2]);
-        const View g1 = g1Lowered, g2 = g2Lowered;
+        const View g1 = LoweredView(G[k - 1], G1Scratch);
+        const View g2 = LoweredView(G[k - 2], G2Scratch);
         if (Is(g2, u"g")) {
             if (Is(g1, u"u") && (StartsWithFrontVowel(G[k]) || Is(x, u"a")))
                 ShiftMerge();

@@ -14,6 +14,9 @@ enum GraphemeClassValue : unsigned char { NonLetterClass = 0, ConsonantClass = 1
 
 std::array<unsigned char, WorkArraySize + 1> GraphemeClass;
 
+// Reused between calls so that lowering allocates nothing.
+LoweredText ClassScratch, GScratch, NextScratch, AfterScratch, AfterNextScratch;
+
 } // namespace
 
 void BuildSyllableUnits()
@@ -26,7 +29,7 @@ void BuildSyllableUnits()
         n = WorkArraySize;
 
     for (int i = 0; i < n; ++i) {
-        if (IsLoweredVowelGrapheme(LoweredText(G[i])))
+        if (IsLoweredVowelGrapheme(LoweredView(G[i], ClassScratch)))
             GraphemeClass[i] = VowelClass;
         else if (IsNonLetter(G[i]))
             GraphemeClass[i] = NonLetterClass;
@@ -42,24 +45,22 @@ void BuildSyllableUnits()
         return;
     }
 
+    // The unit being built is written in place, keeping each entry's capacity.
     int units = 0;
-    std::u16string u;
-    auto cut = [&] {
-        SyllableUnits[units++] = u;
-        u.clear();
-    };
+    SyllableUnits[0].clear();
+    auto cut = [&] { SyllableUnits[++units].clear(); };
 
     for (int j = 0; j <= n - 2; ++j) {
+        std::u16string& u = SyllableUnits[units];
         u += G[j];
         if (C[j] == VowelClass && C[j + 1] == VowelClass) {
             // Two vowel graphemes: apart, with a few exceptions.
-            const LoweredText gLowered(G[j]);
-            const LoweredText nextLowered(G[j + 1]);
-            const std::u16string_view g = gLowered, next = nextLowered;
+            const std::u16string_view g = LoweredView(G[j], GScratch);
+            const std::u16string_view next = LoweredView(G[j + 1], NextScratch);
             if (Is(g, u"ill") || Is(g, u"eill")) {
                 if (j > 0 && C[j - 1] == ConsonantClass) {
                     const bool keepTogether =
-                        Is(next, u"e") && (j >= n - 3 || LoweredText(G[j + 2]).View() != LoweredText(G[j + 3]).View());
+                        Is(next, u"e") && (j >= n - 3 || LoweredView(G[j + 2], AfterScratch) != LoweredView(G[j + 3], AfterNextScratch));
                     if (!keepTogether)
                         cut();
                 }
@@ -79,10 +80,8 @@ void BuildSyllableUnits()
         } else if (C[j] == VowelClass && C[j + 1] == ConsonantClass && C[j + 2] == VowelClass) {
             cut();
         }
-        if (j == n - 2) {
-            u += G[n - 1];
-            SyllableUnits[units++] = u;
-        }
+        if (j == n - 2)
+            SyllableUnits[units++] += G[n - 1];
     }
     LastUnitIndex = units - 1;
 }

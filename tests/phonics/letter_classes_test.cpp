@@ -7,6 +7,7 @@
 #include "phonics/format_int.h"
 #include "phonics/grapheme_tables.h"
 #include "phonics/letter_classes.h"
+#include "phonics/lowered_text.h"
 #include "phonics/phonics_state.h"
 #include "phonics/segmentation.h"
 #include "phonics/text_case.h"
@@ -111,6 +112,19 @@ TEST(LowerAccentedLetter, LeavesTheSmallFormInTheScratch)
         LowerAccentedLetter(c.input);
         EXPECT_EQ(Utf8(ClassifyScratch), Utf8(c.expected)) << Utf8(c.input);
     }
+}
+
+// The cutting lowers single Latin-1 units through a fixed table; it must agree
+// with the full lowering for every one of them, and longer texts with LowerCase.
+TEST(LoweredView, AgreesWithLowerCase)
+{
+    LoweredText scratch;
+    for (int c = 0; c < 0x100; ++c) {
+        const std::u16string unit(1, static_cast<char16_t>(c));
+        EXPECT_EQ(std::u16string(LoweredView(unit, scratch)), LowerCase(unit)) << c;
+    }
+    for (std::u16string_view text : {u"", u"ŒU", u"İ", u"EAU", u"\u0130l", u"ÉÈÊ"})
+        EXPECT_EQ(std::u16string(LoweredView(text, scratch)), LowerCase(text)) << Utf8(std::u16string(text));
 }
 
 TEST(FormatInt, WritesDecimalWithSign)
