@@ -64,11 +64,15 @@ std::uint64_t PackedGrapheme(std::u16string_view s)
 std::size_t Slot(std::uint64_t key) { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 56); }
 
 // Open addressing over 256 slots; 0 marks a free slot (no grapheme packs to 0).
+// Single Latin-1 units, most of what is asked, are answered from a flag table.
 struct VowelGraphemeSet {
     std::array<std::uint64_t, 256> slots{};
+    std::array<bool, 256> singleUnit{};
     VowelGraphemeSet()
     {
         for (std::u16string_view v : VowelGraphemeList()) {
+            if (v.size() == 1 && v[0] < 0x100)
+                singleUnit[v[0]] = true;
             std::size_t at = Slot(PackedGrapheme(v));
             while (slots[at] != 0)
                 at = (at + 1) & 255;
@@ -77,6 +81,8 @@ struct VowelGraphemeSet {
     }
     bool Contains(std::u16string_view s) const
     {
+        if (s.size() == 1 && s[0] < 0x100)
+            return singleUnit[s[0]];
         const std::uint64_t key = PackedGrapheme(s);
         for (std::size_t at = Slot(key);; at = (at + 1) & 255) {
             if (slots[at] == key)

@@ -14,7 +14,7 @@ using View = std::u16string_view;
 bool IsWordBreak(char16_t c) { return c == u' ' || c == u'\t' || c == 0x00A0; }
 
 // Lowered form of the letter at position i, "" outside the item.
-View LoweredLetter(int i, LoweredText& scratch)
+[[gnu::always_inline]] inline View LoweredLetter(int i, LoweredText& scratch)
 {
     if (i < 0 || i > LastLetterIndex)
         return View();
