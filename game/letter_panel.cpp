@@ -143,12 +143,7 @@ int GridButtonAt(int x, int y)
 
 void CollectSelectedConsonants()
 {
-    SelectedConsonantCount = 0;
-    SelectedVowelCount = 0;
-    for (int i = 0; i < ConsonantTableSize; ++i)
-        if (ConsonantFlags[i] == 1)
-            SelectedConsonants[SelectedConsonantCount++] = ConsonantTable[i];
-    CountPossibleItems();
+    RebuildSelectionAndCount();
 }
 
 void DrawMenuPanel()

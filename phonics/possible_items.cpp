@@ -82,3 +82,13 @@ void CountPossibleItems()
 
     PossibleItemCount = ToCount(N - correction);
 }
+
+void RebuildSelectionAndCount()
+{
+    SelectedConsonantCount = 0;
+    SelectedVowelCount = 0;
+    for (int i = 0; i < ConsonantTableSize; ++i)
+        if (ConsonantFlags[i] == 1)
+            SelectedConsonants[SelectedConsonantCount++] = ConsonantTable[i];
+    CountPossibleItems();
+}

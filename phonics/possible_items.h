@@ -6,3 +6,7 @@
 void CountPossibleItems();
 
 inline constexpr int PossibleItemCap = 500;
+
+// The callers' convention: both counts to 0, SelectedConsonants rebuilt from
+// ConsonantFlags in table order, then CountPossibleItems (which rebuilds the vowels).
+void RebuildSelectionAndCount();

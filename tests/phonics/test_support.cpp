@@ -105,13 +105,7 @@ void Select(std::vector<std::u16string_view> consonants, std::vector<std::u16str
             }
         EXPECT_TRUE(found) << "no vowel " << Utf8(v);
     }
-    // The calling convention of the letter panel.
-    SelectedConsonantCount = 0;
-    SelectedVowelCount = 0;
-    for (int i = 0; i < ConsonantTableSize; ++i)
-        if (ConsonantFlags[i] == 1)
-            SelectedConsonants[SelectedConsonantCount++] = ConsonantTable[i];
-    CountPossibleItems();
+    RebuildSelectionAndCount();
 }
 
 std::u16string Join(const std::u16string* entries, int count)

@@ -111,14 +111,7 @@ int main(int argc, char** argv)
     SyllablesPerItem = static_cast<int>(syllables);
     SeedDefaultRandom(seed);
 
-    // The letter panel's way: the consonants from the flags, then the count,
-    // which also rebuilds the vowels.
-    SelectedConsonantCount = 0;
-    SelectedVowelCount = 0;
-    for (int i = 0; i < ConsonantTableSize; ++i)
-        if (ConsonantFlags[i] == 1)
-            SelectedConsonants[SelectedConsonantCount++] = ConsonantTable[i];
-    CountPossibleItems();
+    RebuildSelectionAndCount();
     if (SelectedConsonantCount == 0 || SelectedVowelCount == 0)
         return Usage();
     std::fprintf(stderr, "possible pseudo-words (estimate, at most 500): %d\n", PossibleItemCount);
