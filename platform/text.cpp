@@ -1,5 +1,6 @@
 // Fonts: FreeType faces at a pixel size, a glyph cache of white coverage textures tinted when
-// drawn, measuring by whole-pixel advances, and the built-in font used when none is selected.
+// drawn, measuring and drawing by truncated advances, and the built-in font used when none is
+// selected.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -14,7 +15,7 @@ namespace {
 
 struct Glyph {
   bool loaded = false;
-  int advance = 0;        // whole pixels, truncated
+  int advance = 0;        // whole pixels: the unhinted advance, truncated
   int left = 0, top = 0;  // bitmap offset from the pen on the baseline (top is upwards)
   int w = 0, h = 0;
   SDL_Texture* texture = nullptr;
@@ -80,9 +81,10 @@ DrawFont* Current() { return selected ? selected : Builtin(); }
 void LoadGlyph(DrawFont* font, char32_t c, Glyph& g) {
   g.loaded = true;
   FT_Face face = font->face;
-  // Hinted and anti-aliased: advances come out in whole pixels.
   if (FT_Load_Char(face, FT_ULong(c), FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0) return;
-  g.advance = int(face->glyph->advance.x >> 6);
+  // Hinting rounds the advance to whole pixels; widths are sums of the exact advances, each
+  // truncated, so the pen moves by the linear advance (a fixed-size font has only the hinted one).
+  g.advance = FT_IS_SCALABLE(face) ? int(face->glyph->linearHoriAdvance >> 16) : int(face->glyph->advance.x >> 6);
   if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return;
   const FT_Bitmap& bm = face->glyph->bitmap;
   if (bm.width == 0 || bm.rows == 0 || bm.pixel_mode != FT_PIXEL_MODE_GRAY) return;

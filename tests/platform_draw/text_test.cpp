@@ -11,8 +11,9 @@
 namespace {
 
 const char* kLiberation = "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf";
+const char* kLiberationSerif = "/usr/share/fonts/truetype/liberation2/LiberationSerif-Regular.ttf";
 
-// The width by FreeType directly: each hinted advance truncated to whole pixels.
+// The width by FreeType directly: each unhinted advance truncated to whole pixels.
 int FreeTypeWidth(const char* file, int size, const std::u32string& text) {
   FT_Library library;
   FT_Face face;
@@ -20,8 +21,8 @@ int FreeTypeWidth(const char* file, int size, const std::u32string& text) {
   FT_Set_Pixel_Sizes(face, 0, size);
   int width = 0;
   for (char32_t c : text) {
-    FT_Load_Char(face, c, FT_LOAD_DEFAULT);
-    width += int(face->glyph->advance.x >> 6);
+    FT_Load_Char(face, c, FT_LOAD_NO_HINTING);
+    width += int(face->glyph->linearHoriAdvance >> 16);
   }
   FT_Done_Face(face);
   FT_Done_FreeType(library);
@@ -43,27 +44,45 @@ class TextTest : public CanvasTest {
   }
 };
 
+// Hinting rounds each advance; the width truncates the exact ones, so rounding up must not show.
 TEST_F(TextTest, WidthIsTheSumOfTruncatedAdvances) {
-  DrawFont* font = LoadDrawFont(U16(kLiberation), 22, 4);
-  ASSERT_NE(font, nullptr);
-  SelectDrawFont(font);
-  struct Case { std::u16string text; std::u32string chars; int width; };
+  struct Case { const char* file; int size; std::u16string text; std::u32string chars; int width; };
   const Case cases[] = {
-      {u"é", U"é", 12},
-      {u"œ", U"œ", 21},
-      {u"Œ", U"Œ", 22},
-      {u"ç", U"ç", 11},
-      {u"", U"", 0},
-      {u"AV", U"AV", -1},  // no kerning: A and V side by side
-      {u"Bœuf à l'été, ça ?", U"Bœuf à l'été, ça ?", -1},
-      {u"\U0001D49C", U"\U0001D49C", -1},  // a surrogate pair is one character
+      {kLiberation, 22, u"é", U"é", 12},
+      {kLiberation, 22, u"œ", U"œ", 20},
+      {kLiberation, 22, u"Œ", U"Œ", 22},
+      {kLiberation, 22, u"ç", U"ç", 11},
+      {kLiberation, 22, u"", U"", 0},
+      {kLiberation, 16, u"grenouille", U"grenouille", 62},
+      {kLiberation, 64, u"export  logatomes", U"export  logatomes", 500},
+      {kLiberationSerif, 38, u"nombre d'items :", U"nombre d'items :", 246},
+      {kLiberation, 22, u"AV", U"AV", -1},  // no kerning: A and V side by side
+      {kLiberation, 22, u"Bœuf à l'été, ça ?", U"Bœuf à l'été, ça ?", -1},
+      {kLiberation, 22, u"\U0001D49C", U"\U0001D49C", -1},  // a surrogate pair is one character
   };
   for (const Case& c : cases) {
-    int want = c.width >= 0 ? c.width : FreeTypeWidth(kLiberation, 22, c.chars);
-    EXPECT_EQ(MeasureTextWidth(c.text), want);
-    EXPECT_EQ(want, FreeTypeWidth(kLiberation, 22, c.chars));
+    SelectDrawFont(LoadDrawFont(U16(c.file), c.size, 4));
+    const int want = FreeTypeWidth(c.file, c.size, c.chars);
+    EXPECT_EQ(MeasureTextWidth(c.text), want) << c.size;
+    if (c.width >= 0) {
+      EXPECT_EQ(want, c.width) << c.size;
+    }
   }
+  SelectDrawFont(LoadDrawFont(U16(kLiberation), 22, 4));
   EXPECT_EQ(MeasureTextHeight(), 25);
+}
+
+// The pen moves by the measured advances: a glyph drawn after a text starts at its measured width.
+TEST_F(TextTest, DrawingAdvancesThePenByTheMeasuredWidth) {
+  SelectDrawFont(LoadDrawFont(U16(kLiberation), 16, 4));
+  const std::u16string before = u"ouille";
+  DrawTextAt(u"I", 2 + MeasureTextWidth(before), 5);
+  const Box alone = Ink();
+  ClearCanvas();
+  DrawTextAt(before + u"I", 2, 5);
+  TestCanvas both = TestReadCanvas();
+  for (int y = alone.y0; y < alone.y1; ++y)
+    for (int x = alone.x0; x < alone.x1; ++x) EXPECT_NE(both.At(x, y), kBlack) << x << "," << y;
 }
 
 TEST_F(TextTest, FontFormatIsToldByContent) {
