@@ -1,7 +1,5 @@
 #include "game/settings.h"
 
-#include <cstdlib>
-
 #include "editor/preferences_file.h"
 
 int WindowWidth = 960;
@@ -61,6 +59,30 @@ void ReadPreferences(Stream* stream)
   FrameSkip = ParseInt(lines[9]);
 }
 
+namespace {
+
+// Height of the letter grid: 26 px per row, ceil(59 / columns) rows.
+int GridHeightFor(int columns)
+{
+  static const int gridHeights[] = {390, 312, 260, 234, 208};
+  return gridHeights[columns - 4];
+}
+
+// The panel's free height split into seven gaps. A window too short for the panel closes the
+// gaps instead of spreading the rows further.
+int RowUnitFor(int gridHeight)
+{
+  const int free = WindowHeight - 256 - gridHeight;
+  return free > 0 ? free / 7 : 0;
+}
+
+int MenuBottomFor(int gridHeight) { return 6 * RowUnitFor(gridHeight) + 224 + gridHeight; }
+
+// The menu-row buttons stand 2 px above MenuBottom and are 24 px high.
+constexpr int MenuRowDepth = 22;
+
+}  // namespace
+
 void BoundSettings()
 {
   if (WindowWidth <= 779)
@@ -72,8 +94,11 @@ void BoundSettings()
   // Fewer columns would leave the grid no rows and the panel's parts on top of each other.
   if (PanelColumns < 4)
     PanelColumns = 4;
-  static const int gridHeights[] = {390, 312, 260, 234, 208};
-  GridHeight = gridHeights[PanelColumns - 4];
+  // A grid too tall for the window gets more columns, so every button stays reachable; eight
+  // columns fit the smallest window.
+  while (PanelColumns < 8 && MenuBottomFor(GridHeightFor(PanelColumns)) + MenuRowDepth > WindowHeight)
+    PanelColumns += 1;
+  GridHeight = GridHeightFor(PanelColumns);
   if (FrameSkip > 2)
     FrameSkip = 2;
 }
@@ -82,7 +107,7 @@ void DerivePanelLayout()
 {
   PanelWidth = PanelColumns * 45 + 32;
   HalfPanel = PanelWidth / 2;
-  const int d = std::abs(WindowHeight - 256 - GridHeight) / 7;
+  const int d = RowUnitFor(GridHeight);
   PanelRowUnit = d;
   TimeRow = d + 16;
   ItemsRow = 2 * d + 56;

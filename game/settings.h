@@ -49,9 +49,10 @@ struct Stream;
 // is null. No bounds yet.
 void ReadPreferences(Stream* stream);
 // Applies the bounds and derives GridHeight (start-up steps of the preferences). Column counts
-// below 4 are raised to 4 so that the letter grid keeps its rows.
+// below 4 are raised to 4 so that the letter grid keeps its rows, and further, up to 8, while the
+// panel would not fit the window's height.
 void BoundSettings();
-// PanelWidth .. MenuBottom from the bounded settings.
+// PanelWidth .. MenuBottom from the bounded settings; a negative free height gives PanelRowUnit 0.
 void DerivePanelLayout();
 // OptionsPanelX, OptionsPanelY, CentreL, NextL, NextR, PrevL.
 void DeriveBoardLayout();

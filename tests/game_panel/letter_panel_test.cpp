@@ -163,3 +163,38 @@ TEST(LetterPanel, SelectionRecountsAtOnce)
     EXPECT_EQ(SelectedConsonantCount, 2);
     EXPECT_GT(PossibleItemCount, one);
 }
+
+// At every size the bounds allow, each grid button, toggle and menu-row button lies inside the
+// window, below the export button, and takes its click. Short windows get more columns.
+TEST(LetterPanel, EveryControlFitsTheWindow)
+{
+    for (int columns = 4; columns <= 8; ++columns) {
+        for (int height : {520, 560, 600, 640, 680}) {
+            BeginPanelTest(780, height, columns);
+            SCOPED_TRACE(testing::Message() << columns << " columns asked, " << PanelColumns << " given, height " << height);
+            EXPECT_GE(PanelColumns, columns);
+            EXPECT_GE(GridTop, ExportRow + 27);
+            for (int k = 0; k < ConsonantTableSize + VowelTableSize; ++k) {
+                const int x = 16 + 45 * (k % PanelColumns), y = GridTop + 26 * (k / PanelColumns);
+                EXPECT_LE(y + 26, height) << "button " << k;
+                ClickPanel(x + 20, y + 13);
+                EXPECT_EQ(FlagOfButton(k), 1) << "button " << k;
+            }
+            const int g = GridTop + GridHeight;
+            EXPECT_LE(g + 1 + 24, ToggleRow - 2);
+            EXPECT_LE(ToggleRow - 2 + 24, MenuBottom - 2);
+            EXPECT_LE(MenuBottom + 22, height);
+            ClickPanel(10, g + 12);
+            ClickPanel(PanelWidth - 10, g + 12);
+            ClickPanel(10, ToggleRow + 10);
+            ClickPanel(PanelWidth - 10, ToggleRow + 10);
+            EXPECT_EQ(RClusters + LClusters + DoubleConsonants + InverseFirstSyllable, 4);
+            ClickPanel(10, MenuBottom + 10);
+            EXPECT_EQ(ModeMenuOpen, 1);
+            EXPECT_GE(MenuBottom - 336, 0);  // the mode menu opens above the row
+            ModeMenuOpen = 0;
+            ClickPanel(PanelWidth - 10, MenuBottom + 10);
+            EXPECT_EQ(ItemMenuOpen, 1);
+        }
+    }
+}

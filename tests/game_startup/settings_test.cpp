@@ -49,8 +49,8 @@ TEST(Settings, EmptyFileGivesMinimumWindowAndNoDecorations)
   StartWith(std::string());
   EXPECT_EQ(WindowWidth, 780);
   EXPECT_EQ(WindowHeight, 520);
-  EXPECT_EQ(PanelColumns, 4);  // raised from 0
-  EXPECT_EQ(GridHeight, 390);
+  EXPECT_EQ(PanelColumns, 6);  // raised from 0 to 4, then to what fits 520 px
+  EXPECT_EQ(GridHeight, 260);
   EXPECT_FALSE(DecorOn);
   EXPECT_EQ(FrameSkip, 0);
   EXPECT_EQ(ListEditorCommand, u"C:\\Windows\\notepad.exe");
@@ -64,8 +64,12 @@ TEST(Settings, LayoutNumbers)
         toggleRow, menuBottom, centreL, nextL, nextR, prevL, optionsX, optionsY;
   } cases[] = {
       {std::nullopt, 212, 106, 390, 4, 20, 64, 108, 158, 190, 608, 638, 547, 624, 667, 506, 694, 406},
-      // 520 - 256 - 390 is negative: D takes its absolute value and the menus pass the bottom edge.
-      {FileOf("780", "520", "4"), 212, 106, 390, 18, 34, 92, 150, 214, 260, 678, 722, 457, 534, 577, 416, 604, 326},
+      // Four or five columns do not fit 520 px: six do, with the gaps closed (520 - 256 - 260 is 4).
+      {FileOf("780", "520", "4"), 302, 151, 260, 0, 16, 56, 96, 142, 170, 458, 484, 502, 579, 622, 461, 649, 326},
+      // 640 - 256 - 390 is negative: the gaps close, and four columns still fit.
+      {FileOf("960", "640", "4"), 212, 106, 390, 0, 16, 56, 96, 142, 170, 588, 614, 547, 624, 667, 506, 694, 386},
+      // 600 - 256 - 390 is negative and four columns do not fit; five do, with gaps of 4.
+      {FileOf("1024", "600", "4"), 257, 128, 312, 4, 20, 64, 108, 158, 190, 530, 560, 601, 678, 721, 560, 748, 366},
       {FileOf("780", "520", "8"), 392, 196, 208, 8, 24, 72, 120, 174, 210, 446, 480, 547, 624, 667, 506, 694, 326},
   };
   for (const auto& c : cases) {
@@ -97,8 +101,13 @@ TEST(Settings, Bounds)
     std::string width, height, columns, skip;
     int windowWidth, windowHeight, panelColumns, frameSkip, panelWidth, gridHeight;
   } cases[] = {
-      {"779", "519", "4", "0", 780, 520, 4, 0, 212, 390},
-      {"780", "520", "5", "1", 780, 520, 5, 1, 257, 312},
+      // The smallest window needs six columns for the grid to fit its height.
+      {"779", "519", "4", "0", 780, 520, 6, 0, 302, 260},
+      {"780", "520", "5", "1", 780, 520, 6, 1, 302, 260},
+      {"780", "557", "4", "0", 780, 557, 6, 0, 302, 260},
+      {"780", "558", "4", "0", 780, 558, 5, 0, 257, 312},
+      {"780", "635", "4", "0", 780, 635, 5, 0, 257, 312},
+      {"780", "636", "4", "0", 780, 636, 4, 0, 212, 390},
       {"-5", "0", "6", "2", 780, 520, 6, 2, 302, 260},
       {"1200", "900", "7", "7", 1200, 900, 7, 2, 347, 234},
       {"961", "681", "12", "-1", 961, 681, 8, -1, 392, 208},
