@@ -40,6 +40,7 @@ void AbandonSeries() {
   LeadInRunning = 0;
   SkipRequest = 0;
   AnimationRunning = 0;
+  CloseOptionsPlate();
   SetDrawColour(255, 255, 255);
   SetBlendMode(3);
   for (auto& entry : ItemHistory) entry.clear();

@@ -40,6 +40,12 @@ void DrawPreview()
 
 }  // namespace
 
+void CloseOptionsPlate()
+{
+    OptionsPanelOpen = 0;
+    OptionsPressed = 0;
+}
+
 void DrawFontCasePlate()
 {
     const int x = OptionsPanelX;

@@ -10,6 +10,9 @@ extern std::uint8_t OptionsPanelOpen;
 // 3 upper case, 4 as written, 5 lower case; 7 and 8 are the two steps of the opening.
 extern std::uint8_t OptionsPressed;
 
+// Closes the plate and forgets an opening under way: leaving a series (its end, Escape) leaves
+// no plate to take clicks on screens that do not draw it.
+void CloseOptionsPlate();
 // Draws the plate in every frame of the series screens, and advances its opening.
 void DrawFontCasePlate();
 // A left click while the plate is open (and no menu is).

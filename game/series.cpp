@@ -159,6 +159,8 @@ void NextItemAdvance() {
 }
 
 void ReturnHome() {
+  // A click during the end wait or the results animation may have opened it again.
+  CloseOptionsPlate();
   NavLocked = 0;
   ItemNumber = 0;
   StartRequest = 0;
@@ -305,7 +307,7 @@ void ContinueWaitPass() {
 }
 
 void EndSeries() {
-  OptionsPanelOpen = 0;
+  CloseOptionsPlate();
   NavLocked = 1;
   EndSeriesStart = timeGetTime();
   if (DisplayMode == 0) {

@@ -2,9 +2,11 @@
 
 #include "game/input_dispatch.h"
 #include "game/item_chooser.h"
+#include "game/options_plate.h"
 #include "game/screen_stack.h"
 #include "game/series.h"
 #include "game/settings.h"
+#include "game/word_fitting.h"
 #include "phonics/phonics_state.h"
 #include "platform/platform.h"
 
@@ -259,4 +261,47 @@ TEST_F(SeriesTest, SeeAgainInModeFourShowsTheWholeWord) {
   EXPECT_EQ(FrameAt(5000).screen, "ItemScreen");
   EXPECT_EQ(FrameAt(8200).screen, "ItemScreen");
   EXPECT_EQ(FrameAt(8700).screen, "ContinueWait");
+}
+
+// Escape with the options plate open, or opening, leaves nothing behind on the home screen: a
+// click where the plate was starts a series and changes neither the size nor the case.
+TEST_F(SeriesTest, EscapeLeavesNoOptionsPlateBehind) {
+  struct Case { std::uint32_t escapeAt; int dx, dy; };
+  const Case cases[] = {{1000, 30, 25}, {1000, 50, 60}, {1000, 300, -250}, {620, 50, 60}};
+  for (const Case& c : cases) {
+    SetUp();
+    UseWords(Words);
+    DisplayTime = 0.0f;
+    Key(50, Key::Enter);
+    Click(600, OptionsPanelX + 20, OptionsPanelY + 20);
+    Key(c.escapeAt, Key::Escape);
+    Click(1500, OptionsPanelX + c.dx, OptionsPanelY + c.dy);
+    RunUntil(1900);
+    SCOPED_TRACE(testing::Message() << "escape at " << c.escapeAt << ", click at +" << c.dx << ", +" << c.dy);
+    EXPECT_EQ(FrameAt(1400).screen, "HomeScreen");
+    EXPECT_EQ(FontSize, 48);
+    EXPECT_EQ(CaseMode, 0);
+    EXPECT_EQ(SeriesRunning, 1);
+    EXPECT_EQ(ItemNumber, 1);
+    EXPECT_EQ(OptionsPanelOpen, 0);
+  }
+}
+
+// A click on the plate during the word parade's end wait does not open it in the next series.
+TEST_F(SeriesTest, SeriesEndForgetsAnOpeningPlate) {
+  const bool decor = DecorOn;
+  DecorOn = false;
+  UseWords(Words);
+  ItemsPerSeries = 1;
+  DisplayMode = 0;
+  DisplayTime = 0.5f;
+  Key(50, Key::Enter);
+  Click(2600, OptionsPanelX + 20, OptionsPanelY + 20);
+  Key(3800, Key::Enter);
+  RunUntil(4300);
+  DecorOn = decor;
+  EXPECT_EQ(FrameAt(2600).screen, "ItemScreen");  // the last frame before the wait
+  EXPECT_EQ(FrameAt(3700).screen, "HomeScreen");
+  EXPECT_EQ(ItemNumber, 1);
+  EXPECT_EQ(OptionsPanelOpen, 0);
 }
