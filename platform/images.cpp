@@ -1,14 +1,14 @@
-// Pictures: decoding by content (PNG with libpng, JPEG with libjpeg, the rest with stb_image),
-// the mask colour, strips cut into frames, blank pictures, and the textures behind them.
+// Pictures: decoding by content (PNG with libpng, JPEG with libjpeg, GIF, PSD and HDR with
+// stb_image, binary PNM here), the mask colour, strips cut into frames, blank pictures, and the
+// textures behind them.
 #include <png.h>
 #include <stb_image.h>
 
+#include <climits>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
@@ -25,23 +25,19 @@ void ResetImagesForTest() { maskRgb = 0; }
 
 [[maybe_unused]] const bool registered = (AddTestModeBeginHook(ResetImagesForTest), true);
 
-struct Pixels {
-  int w = 0, h = 0;
-  std::vector<uint32_t> argb;  // 0xAARRGGBB
-};
-
-bool ReadWholeFile(const std::u16string& file, std::vector<unsigned char>& bytes) {
-  std::ifstream in(ToNativePath(file), std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+bool SaneSize(long long w, long long h) {
+  return w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide && w * h <= kMaxPicturePixels;
 }
 
-bool DecodePng(const std::vector<unsigned char>& bytes, Pixels& out) {
+bool DecodePng(const unsigned char* data, size_t size, DecodedPicture& out) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return false;
+  if (!png_image_begin_read_from_memory(&image, data, size)) return false;
+  if (!SaneSize(image.width, image.height)) {
+    png_image_free(&image);
+    return false;
+  }
   // BGRA bytes are 0xAARRGGBB words on a little-endian machine.
   image.format = SDL_BYTEORDER == SDL_LIL_ENDIAN ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
   out.w = int(image.width), out.h = int(image.height);
@@ -77,6 +73,8 @@ bool DecodeJpegInto(const unsigned char* data, size_t size, unsigned char** rgb,
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data, (unsigned long)size);
   jpeg_read_header(&info, TRUE);
+  // Before jpeg_start_decompress, which allocates for the whole picture.
+  if (!SaneSize(info.image_width, info.image_height)) error.manager.error_exit(reinterpret_cast<j_common_ptr>(&info));
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
   *w = int(info.output_width), *h = int(info.output_height);
@@ -92,10 +90,10 @@ bool DecodeJpegInto(const unsigned char* data, size_t size, unsigned char** rgb,
   return true;
 }
 
-bool DecodeJpeg(const std::vector<unsigned char>& bytes, Pixels& out) {
+bool DecodeJpeg(const unsigned char* data, size_t size, DecodedPicture& out) {
   unsigned char* rgb;
   int w, h;
-  if (!DecodeJpegInto(bytes.data(), bytes.size(), &rgb, &w, &h)) return false;
+  if (!DecodeJpegInto(data, size, &rgb, &w, &h)) return false;
   out.w = w, out.h = h;
   out.argb.resize(size_t(w) * h);
   for (size_t i = 0; i < out.argb.size(); ++i)
@@ -104,27 +102,103 @@ bool DecodeJpeg(const std::vector<unsigned char>& bytes, Pixels& out) {
   return true;
 }
 
-bool DecodeOther(const std::vector<unsigned char>& bytes, Pixels& out) {
-  int w, h, channels;
-  stbi_uc* rgba = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);
-  if (!rgba) return false;
-  out.w = w, out.h = h;
-  out.argb.resize(size_t(w) * h);
-  for (size_t i = 0; i < out.argb.size(); ++i) {
-    const stbi_uc* p = rgba + 4 * i;
-    out.argb[i] = uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+enum class Format { None, Png, Jpeg, Gif, Psd, Hdr, Pnm };
+
+// The formats offered, by their signatures. Anything else is refused, including what stb_image
+// would also take (TGA, which has no signature at all, BMP, PIC).
+Format FormatOf(const unsigned char* data, size_t size) {
+  auto starts = [&](const char* mark) {
+    size_t n = std::strlen(mark);
+    return size >= n && std::memcmp(data, mark, n) == 0;
+  };
+  if (starts("\x89PNG\r\n\x1a\n")) return Format::Png;
+  if (starts("\xFF\xD8\xFF")) return Format::Jpeg;
+  if (starts("GIF87a") || starts("GIF89a")) return Format::Gif;
+  if (starts("8BPS")) return Format::Psd;
+  if (starts("#?RADIANCE\n") || starts("#?RGBE\n")) return Format::Hdr;
+  if (starts("P5") || starts("P6")) return Format::Pnm;  // binary grey and colour maps
+  return Format::None;
+}
+
+// Binary grey and colour maps (P5, P6), read here rather than by stb_image, which reads 16-bit
+// samples in the wrong byte order, ignores the maximum value and, asked for four channels,
+// reads past its buffer on 16-bit maps. Header: magic, width, height, maximum value, separated
+// by blanks and "#" comments, then one blank and the samples, big-endian when two bytes.
+bool DecodePnm(const unsigned char* data, size_t size, DecodedPicture& out) {
+  size_t i = 2;
+  auto isBlank = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  auto number = [&](long long& value) {
+    for (;;) {
+      while (i < size && isBlank(data[i])) ++i;
+      if (i < size && data[i] == '#') {
+        while (i < size && data[i] != '\n' && data[i] != '\r') ++i;
+        continue;
+      }
+      break;
+    }
+    if (i >= size || data[i] < '0' || data[i] > '9') return false;
+    value = 0;
+    for (; i < size && data[i] >= '0' && data[i] <= '9'; ++i)
+      if ((value = value * 10 + (data[i] - '0')) > 1 << 24) return false;
+    return true;
+  };
+  const int channels = data[1] == '6' ? 3 : 1;
+  long long w, h, maximum;
+  if (!number(w) || !number(h) || !SaneSize(w, h) || !number(maximum) || maximum < 1 || maximum > 65535) return false;
+  if (i >= size || !isBlank(data[i])) return false;
+  ++i;
+  const size_t sampleBytes = maximum > 255 ? 2 : 1;
+  const size_t samples = size_t(w) * size_t(h) * channels;
+  if ((size - i) / sampleBytes < samples) return false;  // cut off
+  const unsigned char* p = data + i;
+  auto sample = [&](size_t k) {
+    uint32_t v = sampleBytes == 2 ? uint32_t(p[2 * k]) << 8 | p[2 * k + 1] : p[k];
+    if (v > maximum) v = uint32_t(maximum);
+    return uint32_t((v * 255 + uint32_t(maximum) / 2) / uint32_t(maximum));
+  };
+  out.w = int(w), out.h = int(h);
+  out.argb.resize(size_t(w) * size_t(h));
+  for (size_t k = 0; k < out.argb.size(); ++k) {
+    uint32_t r = sample(k * channels), g = channels == 3 ? sample(k * 3 + 1) : r, b = channels == 3 ? sample(k * 3 + 2) : r;
+    out.argb[k] = 0xFF000000u | r << 16 | g << 8 | b;
   }
-  stbi_image_free(rgba);
   return true;
 }
 
-bool DecodeFile(const std::u16string& file, Pixels& out) {
-  std::vector<unsigned char> bytes;
-  if (!ReadWholeFile(file, bytes) || bytes.size() < 4) return false;
-  static const unsigned char png[] = {0x89, 'P', 'N', 'G'};
-  if (std::memcmp(bytes.data(), png, 4) == 0) return DecodePng(bytes, out);
-  if (bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return DecodeJpeg(bytes, out);
-  return DecodeOther(bytes, out);
+// GIF, PSD and HDR through stb_image, which gives them at their own channel count (1 to 4),
+// spread out here.
+bool DecodeWithStb(const unsigned char* data, size_t size, DecodedPicture& out) {
+  if (size > size_t(INT_MAX)) return false;
+  const int length = int(size);
+  int w = 0, h = 0, channels = 0;
+  if (!stbi_info_from_memory(data, length, &w, &h, &channels) || !SaneSize(w, h)) return false;
+  stbi_uc* pixels = stbi_load_from_memory(data, length, &w, &h, &channels, 0);
+  if (!pixels) return false;
+  bool ok = channels >= 1 && channels <= 4 && SaneSize(w, h);
+  if (ok) {
+    out.w = w, out.h = h;
+    out.argb.resize(size_t(w) * h);
+    for (size_t i = 0; i < out.argb.size(); ++i) {
+      const stbi_uc* p = pixels + size_t(channels) * i;
+      uint32_t r, g, b, a = 255;
+      if (channels <= 2) {
+        r = g = b = p[0];
+        if (channels == 2) a = p[1];
+      } else {
+        r = p[0], g = p[1], b = p[2];
+        if (channels == 4) a = p[3];
+      }
+      out.argb[i] = a << 24 | r << 16 | g << 8 | b;
+    }
+  }
+  stbi_image_free(pixels);
+  return ok;
+}
+
+bool DecodeFile(const std::u16string& file, DecodedPicture& out) {
+  std::string bytes;
+  if (file.empty() || !ReadRegularFile(ToNativePath(file), bytes)) return false;
+  return DecodePictureBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out);
 }
 
 // flags -1 is the default (masked, filtered); 8 is neither. Other values keep the default.
@@ -146,6 +220,22 @@ void AddFrame(Image& picture, std::vector<uint32_t> pixels) {
 }
 
 }  // namespace
+
+bool DecodePictureBytes(const unsigned char* data, size_t size, DecodedPicture& out) {
+  out = DecodedPicture();
+  bool ok = false;
+  switch (FormatOf(data, size)) {
+    case Format::Png: ok = DecodePng(data, size, out); break;
+    case Format::Jpeg: ok = DecodeJpeg(data, size, out); break;
+    case Format::Pnm: ok = DecodePnm(data, size, out); break;
+    case Format::Gif:
+    case Format::Psd:
+    case Format::Hdr: ok = DecodeWithStb(data, size, out); break;
+    case Format::None: break;
+  }
+  if (!ok) out = DecodedPicture();
+  return ok;
+}
 
 uint32_t MaskColourRgb() { return maskRgb; }
 
@@ -182,7 +272,7 @@ void SetImageMaskColour(int r, int g, int b) {
 }
 
 Image* LoadImageFile(const std::u16string& file, int flags) {
-  Pixels pixels;
+  DecodedPicture pixels;
   if (!DecodeFile(file, pixels) || pixels.w <= 0 || pixels.h <= 0) return nullptr;
   Image* picture = new Image;
   ApplyFlags(*picture, flags);
@@ -193,7 +283,7 @@ Image* LoadImageFile(const std::u16string& file, int flags) {
 
 Image* LoadImageStrip(const std::u16string& file, int cellW, int cellH, int first, int count, int flags) {
   if (cellW <= 0 || cellH <= 0 || first < 0 || count <= 0) return nullptr;
-  Pixels pixels;
+  DecodedPicture pixels;
   if (!DecodeFile(file, pixels)) return nullptr;
   int perRow = pixels.w / cellW;
   long long cells = (long long)perRow * (pixels.h / cellH);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/test_mode.h"
 
@@ -22,11 +23,41 @@ void CheckTestStop();
 // the window system meanwhile (called when a native window or dialog ends).
 void FlushPendingInput();
 
-// Text conversions (text_convert.cpp).
+// Text conversions (text_convert.cpp). Texts: malformed UTF-8 decodes to U+FFFD.
 std::string ToUtf8(const std::u16string& text);
 std::u16string FromUtf8(const std::string& text);
-// A program path: "\" becomes "/".
+// Paths, byte for byte both ways: bytes that are not UTF-8, and a backslash that is part of a
+// name, travel as the lone surrogates U+DC80..U+DCFF and U+DC5C.
+std::string PathToNative(const std::u16string& path);
+std::u16string PathFromNative(const std::string& bytes);
+// A program path for the system: PathToNative, with every "\" of the program's own a "/".
 std::string ToNativePath(const std::u16string& path);
+
+// Pictures (images.cpp). The largest picture accepted, a few times the largest screens: a header
+// declaring more is refused before anything is allocated for it.
+constexpr long long kMaxPictureSide = 16384;
+constexpr long long kMaxPicturePixels = 8192LL * 8192;
+struct DecodedPicture {
+  int w = 0, h = 0;
+  std::vector<uint32_t> argb;  // 0xAARRGGBB, row by row
+};
+// A picture file's bytes as LoadImageFile decodes them: PNG, JPEG, GIF, PSD, HDR or PNM told by
+// its signature. False (and an empty picture) for any other content, a damaged file, or a size
+// above the bounds.
+bool DecodePictureBytes(const unsigned char* data, size_t size, DecodedPicture& out);
+
+// A text file's bytes as LoadTextFile gives them (text_file.cpp).
+std::u16string DecodeTextFileBytes(const std::string& bytes);
+
+// Reading files (file_reading.cpp): regular files only, opened without blocking (a FIFO or a
+// device under a file's name would hang open() or read()). A close-on-exec descriptor, or -1.
+int OpenRegularFileForReading(const std::string& nativePath);
+// The whole content of a regular file; false (and no bytes) when it cannot be opened or read.
+bool ReadRegularFile(const std::string& nativePath, std::string& bytes);
+// A regular file mapped into memory read-only (what FreeType reads fonts from); null when it
+// cannot be opened or is empty. UnmapFile gives it back.
+const unsigned char* MapRegularFile(const std::string& nativePath, size_t* size);
+void UnmapFile(const unsigned char* data, size_t size);
 
 }  // namespace platform_internal
 
@@ -45,6 +76,11 @@ std::vector<std::string> SplitCommandLine(const std::u16string& commandLine);
 // The argument vector StartChildProcess would run for a command line: the split line, every "\"
 // turned into "/", the default-editor program replaced by xdg-open. Empty when nothing would run.
 std::vector<std::string> ChildProcessArguments(const std::u16string& commandLine);
+// What a child closes when the kernel has no close_range: every descriptor from `from` up to
+// `limit` (excluded) but `keep`, one by one (async-signal-safe). DescriptorLimit() is the bound
+// to use, taken before forking.
+void CloseDescriptorsOneByOne(int from, int limit, int keep);
+int DescriptorLimit();
 
 }  // namespace platform_internal
 

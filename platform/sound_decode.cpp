@@ -127,13 +127,8 @@ Sound* DecodeSound(const std::string& bytes) {
 }  // namespace platform_internal
 
 Sound* LoadSoundFile(const std::u16string& file, int flags) {
-  FILE* f = std::fopen(ToNativePath(file).c_str(), "rbe");
-  if (!f) return nullptr;
   std::string bytes;
-  char buffer[65536];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-  std::fclose(f);
+  if (file.empty() || !ReadRegularFile(ToNativePath(file), bytes)) return nullptr;
   Sound* sound = DecodeSound(bytes);
   if (sound) sound->file = ToUtf8(file);
   return sound;

@@ -135,12 +135,20 @@ using namespace platform_internal;
 DrawFont* LoadDrawFont(const std::u16string& file, int size, int style) {
   if (size <= 0 || !Library()) return nullptr;
   FT_Face face = nullptr;
-  if (FT_New_Face(Library(), ToNativePath(file).c_str(), 0, &face) != 0) return nullptr;
-  if (!FT_IS_SCALABLE(face) && face->num_fixed_sizes == 0) {
-    FT_Done_Face(face);
+  // Mapped here rather than opened by FreeType, which would wait for ever on a FIFO. The mapping
+  // lasts as long as the face, which is the program's run.
+  size_t length = 0;
+  const unsigned char* data = MapRegularFile(ToNativePath(file), &length);
+  if (!data) return nullptr;
+  if (FT_New_Memory_Face(Library(), data, FT_Long(length), 0, &face) != 0) {
+    UnmapFile(data, length);
     return nullptr;
   }
-  return FromFace(face, size);
+  DrawFont* font = nullptr;
+  if (FT_IS_SCALABLE(face) || face->num_fixed_sizes > 0) font = FromFace(face, size);
+  else FT_Done_Face(face);
+  if (!font) UnmapFile(data, length);
+  return font;
 }
 
 void SelectDrawFont(DrawFont* font) { selected = font; }

@@ -1,6 +1,6 @@
 // Text files: streams read and written one byte per character, and whole-file loading with
 // byte-order-mark detection.
-#include <sys/stat.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,16 +18,13 @@ struct Stream {
 
 namespace {
 
-// Regular files only: fopen would happily "open" a folder for reading.
+// Regular files only: fopen would happily "open" a folder, and wait for ever on a FIFO.
 FILE* OpenRegularFile(const std::u16string& path) {
   if (path.empty()) return nullptr;
-  FILE* f = std::fopen(ToNativePath(path).c_str(), "rbe");
-  if (!f) return nullptr;
-  struct stat st;
-  if (fstat(fileno(f), &st) != 0 || S_ISDIR(st.st_mode)) {
-    std::fclose(f);
-    return nullptr;
-  }
+  int fd = OpenRegularFileForReading(ToNativePath(path));
+  if (fd < 0) return nullptr;
+  FILE* f = fdopen(fd, "rb");
+  if (!f) close(fd);
   return f;
 }
 
@@ -67,8 +64,16 @@ Stream* OpenFileForReading(const std::u16string& path) {
 
 Stream* OpenStreamForWriting(const std::u16string& path) {
   if (path.empty()) return nullptr;
-  FILE* f = std::fopen(ToNativePath(path).c_str(), "wbe");
-  return f ? new Stream{f, false} : nullptr;
+  // Without blocking: a FIFO nobody reads refuses at once instead of holding the program.
+  int fd = open(ToNativePath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  int flags = fcntl(fd, F_GETFL);
+  FILE* f = flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 ? fdopen(fd, "wb") : nullptr;
+  if (!f) {
+    close(fd);
+    return nullptr;
+  }
+  return new Stream{f, false};
 }
 
 std::u16string ReadTextLine(Stream* stream) {
@@ -113,16 +118,9 @@ int CloseStreamChecked(Stream* stream) {
   return ok ? 1 : 0;
 }
 
-std::u16string LoadTextFile(const std::u16string& path, int* ok) {
-  FILE* f = OpenRegularFile(path);
-  if (ok) *ok = f ? 1 : 0;
-  if (!f) return u"";
-  std::string bytes;
-  char buffer[65536];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-  std::fclose(f);
+namespace platform_internal {
 
+std::u16string DecodeTextFileBytes(const std::string& bytes) {
   auto starts = [&](const char* mark, size_t len) { return bytes.size() >= len && bytes.compare(0, len, mark, len) == 0; };
   if (starts("\xFE\xFF", 2)) return DecodeUtf16(bytes, 2, true);
   if (starts("\xFF\xFE", 2)) return DecodeUtf16(bytes, 2, false);
@@ -131,4 +129,13 @@ std::u16string LoadTextFile(const std::u16string& path, int* ok) {
   out.reserve(bytes.size());
   for (char c : bytes) out += char16_t(uint8_t(c));
   return out;
+}
+
+}  // namespace platform_internal
+
+std::u16string LoadTextFile(const std::u16string& path, int* ok) {
+  std::string bytes;
+  bool read = !path.empty() && ReadRegularFile(ToNativePath(path), bytes);
+  if (ok) *ok = read ? 1 : 0;
+  return read ? DecodeTextFileBytes(bytes) : u"";
 }

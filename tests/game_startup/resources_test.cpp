@@ -196,6 +196,28 @@ TEST(Catalogue, DecorationsOffOpenNoDecorationOnlyFile)
   EXPECT_EQ(ImageFrameCount(ImgTapFigure), 2);
 }
 
+// Pictures copied over from elsewhere may be anything: a hostile one leaves its slot empty, like
+// a missing file, and the rest of the catalogue loads.
+TEST(Catalogue, AHostilePictureIsAPictureThatFailedToLoad)
+{
+  ProgramFolder folder;
+  const std::string hostile = std::string(QUENZARI_FUZZ_INPUTS) + "/regressions/pictures/";
+  const std::pair<const char*, const char*> replaced[] = {
+      {"images/bordtabhg.lif", "pgm16-8000x8000-cut.pgm"},
+      {"images/sol.lif", "png-1000000x1000000.png"},
+      {"images/infini.lif", "jpeg-20000x20000.jpg"},
+      {"animations/balai.lif", "png-30000x30000.png"},
+      {"images/confet1.lif", "tga-2x1.tga"},
+  };
+  for (const auto& [file, input] : replaced)
+    WriteBytes(folder.path + "/" + file, ReadBytes(hostile + input));
+  LoadCatalogue(folder, true);
+  for (Image* slot : {ImgBordTabHG, ImgSol, ImgInfini, ImgBalaiAnim, ImgConfetti[0]})
+    EXPECT_EQ(slot, nullptr);
+  EXPECT_EQ(ImageWidth(ImgBordTabH), folder.widths["images/bordtabh.lif"]);
+  ExpectStrip(ImgChifAnim, DecorOnlyPictures[9]);
+}
+
 TEST(Catalogue, BlankPicturesFollowTheLayout)
 {
   ProgramFolder folder;

@@ -1,6 +1,10 @@
 // Pictures: decoding by content, strips, the mask colour, blank pictures and grabs.
+#include <zlib.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <map>
 
 // jpeglib.h needs FILE and size_t declared first.
 #include <jpeglib.h>
@@ -81,6 +85,161 @@ TEST_F(PicturesTest, UnreadableFilesGiveNoPicture) {
   EXPECT_EQ(LoadImageFile(WriteFile("cut.lif", png), -1), nullptr);
   std::string jpeg = "\xff\xd8\xff\xe0 truncated";
   EXPECT_EQ(LoadImageFile(WriteFile("cut2.lif", jpeg), -1), nullptr);
+}
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+const std::string kInputs = QUENZARI_FUZZ_INPUTS;
+
+// One small file of each format offered through stb_image, unmasked so black stays black.
+TEST_F(PicturesTest, GifPsdHdrAndPnmDecode) {
+  struct Case {
+    const char* file;
+    std::vector<uint32_t> pixels;
+  };
+  const Case cases[] = {
+      {"corpus/pictures/red-green-2x1.gif", {kRed, kGreen}},
+      {"corpus/pictures/blue-white-2x1.psd", {kBlue, kWhite}},
+      {"corpus/pictures/red-blue-2x1.hdr", {kRed, kBlue}},
+      {"corpus/pictures/grey-2x1.pgm", {kBlack, kWhite}},
+      {"corpus/pictures/colour-2x1.ppm", {kRed, kCyan}},
+      {"corpus/pictures/colour16-1x1.ppm", {0xFF12569A}},  // 16-bit samples keep their high byte
+      {"regressions/pictures/ppm16-1x1.ppm", {0xFF12569A}},
+      {"corpus/pictures/grey-alpha-1x1.png", {0xFF808080}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Image* picture = LoadImageFile(U16(kInputs + "/" + c.file), 8);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(ImageWidth(picture), int(c.pixels.size()));
+    EXPECT_EQ(ImageHeight(picture), 1);
+    EXPECT_EQ(Shown(picture), c.pixels);
+  }
+}
+
+// Samples are scaled from their maximum to 255; two-byte samples are big-endian.
+TEST_F(PicturesTest, PnmSamplesScaleByTheirMaximum) {
+  struct Case {
+    std::string bytes;
+    uint32_t pixel;
+  };
+  const Case cases[] = {
+      {"P5\n1 1\n255\n\x40"s, 0xFF404040},
+      {"P5\n1 1\n15\n\x0f"s, kWhite},
+      {"P5 1 1 300 \x01\x2c"s, kWhite},
+      {"P5\n1 1\n65535\n\x80\x00"s, 0xFF808080},
+      {"P5\n1 1\n65535\n\x00\x7f"s, kBlack},
+      {"P6\n1 1\n255\n\x12\x34\x56"s, 0xFF123456},
+      {"P5\n# from a scanner\n1 # width\n1\n255\n\x80"s, 0xFF808080},
+      {"P5\n1 1\n7\n\x09"s, kWhite},  // above the maximum: the maximum
+  };
+  for (const Case& c : cases) {
+    Image* picture = LoadImageFile(WriteFile("map.lif", c.bytes), 8);
+    ASSERT_NE(picture, nullptr) << c.bytes;
+    EXPECT_EQ(Shown(picture), std::vector<uint32_t>{c.pixel}) << c.bytes;
+  }
+  for (const std::string& bytes : {"P5\n1 1\n0\n\x00"s, "P5\n1 1\n65536\n\x00\x00"s, "P5\n1 1\n255"s,
+                                   "P5\n2 1\n255\n\x00"s, "P5\n-1 1\n255\n\x00"s, "P6\n1 1\n255\n\x00\x00"s})
+    EXPECT_EQ(LoadImageFile(WriteFile("map.lif", bytes), -1), nullptr) << bytes;
+}
+
+// What stb_image would also take, and what is no picture at all, gives no picture.
+TEST_F(PicturesTest, FormatsNotOfferedGiveNoPicture) {
+  for (const char* file : {"tga-2x1.tga", "bmp-2x1.bmp", "pic-header.pic"})
+    EXPECT_EQ(LoadImageFile(U16(kInputs + "/regressions/pictures/" + file), -1), nullptr) << file;
+  const std::string others[] = {"P1\n1 1\n1\n", "P2\n1 1\n255\n0\n", "P3\n1 1\n255\n0 0 0\n",
+                                "P4\n8 1\n\xff", "GIF88a", "8BP", "#?RADIANCE"};
+  for (const std::string& bytes : others)
+    EXPECT_EQ(LoadImageFile(WriteFile("other.lif", bytes), -1), nullptr) << bytes;
+}
+
+// Hostile headers and 16-bit maps: refused (or decoded) cleanly, never a crash, a hang or
+// gigabytes. The folder also keeps what fuzzing finds.
+TEST_F(PicturesTest, HostileFilesAreRefusedOrDecodedCleanly) {
+  const std::map<std::string, bool> known = {
+      {"pgm16-8000x8000-cut.pgm", false}, {"png-1000000x1000000.png", false},
+      {"png-30000x30000.png", false},     {"jpeg-20000x20000.jpg", false},
+      {"pgm-30000x30000-cut.pgm", false}, {"pgm16-2x2-cut.pgm", false},
+      {"ppm16-3x1-cut.ppm", false},       {"ppm16-4000x4000-cut.ppm", false},
+      {"ppm16-1x1.ppm", true},            {"pgm16-1x1.pgm", true},
+  };
+  int seen = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(kInputs + "/regressions/pictures")) {
+    const std::string name = entry.path().filename();
+    SCOPED_TRACE(name);
+    Image* picture = LoadImageFile(U16(entry.path()), -1);
+    Image* strip = LoadImageStrip(U16(entry.path()), 1, 1, 0, 1, -1);
+    EXPECT_EQ(picture != nullptr, strip != nullptr);
+    if (picture) {
+      EXPECT_LE(ImageWidth(picture), 16384);
+      EXPECT_LE((long long)ImageWidth(picture) * ImageHeight(picture), 8192LL * 8192);
+    }
+    if (auto it = known.find(name); it != known.end()) {
+      EXPECT_EQ(picture != nullptr, it->second);
+      ++seen;
+    }
+  }
+  EXPECT_EQ(seen, int(known.size()));
+}
+
+// A PNG of the given size whose one IDAT holds a few bytes: enough for libpng to read the header
+// and start, nowhere near the pixels it declares.
+std::string PngHeader(uint32_t w, uint32_t h) {
+  auto chunk = [](const char* type, const std::string& data) {
+    std::string out;
+    for (int shift : {24, 16, 8, 0}) out += char(data.size() >> shift & 255);
+    std::string body = std::string(type, 4) + data;
+    uLong crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), uInt(body.size()));
+    out += body;
+    for (int shift : {24, 16, 8, 0}) out += char(crc >> shift & 255);
+    return out;
+  };
+  std::string ihdr;
+  for (uint32_t v : {w, h})
+    for (int shift : {24, 16, 8, 0}) ihdr += char(v >> shift & 255);
+  ihdr += std::string("\x08\x06\x00\x00\x00", 5);
+  unsigned char packed[64];
+  uLongf packedSize = sizeof packed;
+  const unsigned char raw[8] = {};
+  compress(packed, &packedSize, raw, sizeof raw);
+  return "\x89PNG\r\n\x1a\n" + chunk("IHDR", ihdr) +
+         chunk("IDAT", std::string(reinterpret_cast<char*>(packed), packedSize)) + chunk("IEND", "");
+}
+
+TEST_F(PicturesTest, SizeBoundsAreCheckedBeforeDecoding) {
+  // 16384 pixels wide is the widest accepted, as a real picture.
+  std::vector<uint32_t> row(16384, kRed);
+  row.back() = kYellow;
+  Image* widest = LoadImageStrip(WritePng("widest.lif", 16384, 1, row), 1, 1, 16383, 1, 8);
+  ASSERT_NE(widest, nullptr);
+  EXPECT_EQ(Shown(widest), std::vector<uint32_t>{kYellow});
+  struct Case {
+    uint32_t w, h;
+  };
+  for (Case c : {Case{16385, 1}, Case{1, 16385}, Case{8192, 8193}, Case{16384, 16384}, Case{1000000, 1000000}}) {
+    std::u16string file = WriteFile("big.lif", PngHeader(c.w, c.h));
+    EXPECT_EQ(LoadImageFile(file, -1), nullptr) << c.w << "x" << c.h;
+    EXPECT_EQ(LoadImageStrip(file, 1, 1, 0, 1, -1), nullptr) << c.w << "x" << c.h;
+  }
+}
+
+// A JPEG and a PGM header over the bound are refused the same way.
+TEST_F(PicturesTest, JpegAndPnmHeadersOverTheBoundGiveNoPicture) {
+  std::string jpeg = Bytes(kInputs + "/corpus/pictures/red-8x8.jpg");
+  ASSERT_NE(LoadImageFile(WriteFile("small.lif", jpeg), -1), nullptr);
+  size_t sof = jpeg.find("\xff\xc0");
+  ASSERT_NE(sof, std::string::npos);
+  for (auto [w, h] : {std::pair{16385, 8}, std::pair{8, 16385}, std::pair{9000, 9000}}) {
+    std::string big = jpeg;
+    big[sof + 5] = char(h >> 8), big[sof + 6] = char(h & 255);
+    big[sof + 7] = char(w >> 8), big[sof + 8] = char(w & 255);
+    EXPECT_EQ(LoadImageFile(WriteFile("big.lif", big), -1), nullptr) << w << "x" << h;
+  }
+  EXPECT_EQ(LoadImageFile(WriteFile("big.pgm", "P5\n16385 1\n255\n" + std::string(16385, '\x7f')), -1), nullptr);
+  EXPECT_NE(LoadImageFile(WriteFile("ok.pgm", "P5\n16384 1\n255\n" + std::string(16384, '\x7f')), -1), nullptr);
 }
 
 // Six 2x1 cells, three to a row in a 7-pixel-wide picture (the last column is no cell).

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "../support/fifo_guard.h"
 #include "platform/platform.h"
 #include "temp_folder.h"
 
@@ -166,6 +167,43 @@ TEST(LoadTextFile, UnopenableGivesNotOk) {
   ok = -1;
   EXPECT_EQ(LoadTextFile(U16(dir.path()), &ok), u"");
   EXPECT_EQ(ok, 0);
+}
+
+// A FIFO or a device under the name of a file the programs read is no file: every reader says
+// so at once instead of waiting for a writer (or reading a device for ever).
+TEST(SpecialFiles, ReadersRefuseFifosAndDevicesAtOnce) {
+  TempFolder dir;
+  const std::string fifo = dir / "preferences.txt";
+  ASSERT_TRUE(MakeFifo(fifo));
+  using Reader = std::function<bool(const std::u16string&)>;  // true: the file was refused
+  const std::pair<const char*, Reader> readers[] = {
+      {"OpenFileForReading", [](const std::u16string& p) { return OpenFileForReading(p) == nullptr; }},
+      {"LoadTextFile", [](const std::u16string& p) { int ok = -1; return LoadTextFile(p, &ok).empty() && ok == 0; }},
+      {"LoadImageFile", [](const std::u16string& p) { return LoadImageFile(p, -1) == nullptr; }},
+      {"LoadImageStrip", [](const std::u16string& p) { return LoadImageStrip(p, 1, 1, 0, 1, -1) == nullptr; }},
+      {"LoadSoundFile", [](const std::u16string& p) { return LoadSoundFile(p, 0) == nullptr; }},
+      {"LoadDrawFont", [](const std::u16string& p) { return LoadDrawFont(p, 16, 4) == nullptr; }},
+  };
+  for (const auto& [name, reader] : readers) {
+    SCOPED_TRACE(name);
+    bool refused = false;
+    EXPECT_TRUE(ReturnsUnaided(fifo, [&] { refused = reader(U16(fifo)); })) << "waited on the FIFO";
+    EXPECT_TRUE(refused);
+    for (const char* device : {"/dev/zero", "/dev/null"}) {
+      if (!std::filesystem::exists(device)) continue;
+      EXPECT_TRUE(reader(U16(device))) << device;
+    }
+  }
+}
+
+// Writing to a FIFO that nobody reads fails at once rather than waiting for a reader.
+TEST(SpecialFiles, WritingToAFifoNobodyReadsFailsAtOnce) {
+  TempFolder dir;
+  const std::string fifo = dir / "liste.txt";
+  ASSERT_TRUE(MakeFifo(fifo));
+  Stream* s = nullptr;
+  EXPECT_TRUE(ReturnsUnaided(fifo, [&] { s = OpenStreamForWriting(U16(fifo)); }));
+  CloseStreamHandle(s);
 }
 
 }  // namespace
