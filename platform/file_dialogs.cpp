@@ -1,7 +1,11 @@
 // The system's open and save dialogs (wxFileDialog), and their filter text in wx's form.
+#include <sys/stat.h>
+#include <unistd.h>
 #include <wx/filedlg.h>
-#include <wx/filefn.h>
 
+#include <climits>
+
+#include "platform/dialog_paths.h"
 #include "platform/file_filter.h"
 #include "platform/internal.h"
 #include "platform/native_gadget.h"
@@ -54,6 +58,42 @@ std::u16string FileFilterToWildcard(const std::u16string& filter) {
   return wildcard;
 }
 
+namespace {
+
+bool IsUtf8(const std::string& bytes) { return ToUtf8(FromUtf8(bytes)) == bytes; }
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::string DialogAnswerToNative(const std::u16string& answer, bool save) {
+  const std::string utf8 = ToUtf8(answer);
+  for (char16_t c : answer)
+    if (c > 0xFF) return utf8;
+  const std::string bytes(answer.begin(), answer.end());
+  // Bytes that are UTF-8 would have reached wx as UTF-8: then only the first reading stands.
+  if (bytes == utf8 || IsUtf8(bytes)) return utf8;
+  auto names = [save](const std::string& path) {
+    struct stat st;
+    return save ? stat(FolderOf(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode) : lstat(path.c_str(), &st) == 0;
+  };
+  if (names(utf8)) return utf8;
+  if (names(bytes)) return bytes;
+  return utf8;
+}
+
+std::string DialogStartFolder(const std::string& nativeFolder) {
+  std::string folder = nativeFolder;
+  while (!folder.empty() && !IsUtf8(folder)) {
+    size_t slash = folder.find_last_of('/');
+    folder = slash == std::string::npos ? "" : slash == 0 ? "/" : folder.substr(0, slash);
+  }
+  return folder;
+}
+
 }  // namespace platform_internal
 
 using namespace platform_internal;
@@ -65,10 +105,17 @@ std::u16string AskForFilePath(const std::u16string& title, const std::u16string&
 
   std::string path = ToNativePath(initial);
   size_t slash = path.find_last_of('/');
-  wxString folder = slash == std::string::npos ? wxString() : wxString::FromUTF8(path.substr(0, slash == 0 ? 1 : slash));
-  wxString name = wxString::FromUTF8(slash == std::string::npos ? path : path.substr(slash + 1));
+  std::string startFolder = slash == std::string::npos ? "" : path.substr(0, slash == 0 ? 1 : slash);
+  std::string startName = slash == std::string::npos ? path : path.substr(slash + 1);
   // With no folder GTK would open on its recent files; the callers mean the current folder.
-  if (folder.empty()) folder = wxGetCwd();
+  if (startFolder.empty()) {
+    char cwd[PATH_MAX];
+    if (getcwd(cwd, sizeof cwd)) startFolder = cwd;
+  }
+  const std::string shownFolder = DialogStartFolder(startFolder);
+  if (!IsUtf8(startName)) startName.clear();
+  wxString folder = wxString::FromUTF8(shownFolder);
+  wxString name = wxString::FromUTF8(startName);
   std::u16string wildcard = FileFilterToWildcard(filter);
 
   // The game re-creates the chosen file, so replacing one is confirmed first.
@@ -79,7 +126,8 @@ std::u16string AskForFilePath(const std::u16string& title, const std::u16string&
                         wildcard.empty() ? wxString(wxFileSelectorDefaultWildcardStr)
                                          : wxString::FromUTF8(ToUtf8(wildcard)),
                         style);
-    if (dialog.ShowModal() == wxID_OK) chosen = FromUtf8(std::string(dialog.GetPath().utf8_str()));
+    if (dialog.ShowModal() == wxID_OK)
+      chosen = PathFromNative(DialogAnswerToNative(FromUtf8(std::string(dialog.GetPath().utf8_str())), save != 0));
   }
   SettleToolkit();
   FlushPendingInput();

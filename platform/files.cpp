@@ -7,7 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 
 #include "platform/internal.h"
 
@@ -23,8 +23,11 @@ std::string HomeFolder() {
 
 // The value of XDG_DOCUMENTS_DIR in a user-dirs.dirs file: "$HOME/..." or an absolute path,
 // shell-quoted. Nothing else of the shell's syntax is honoured (the file is only ever read).
+// Everything stays bytes: the folder's name reaches the system again as it was written.
 bool ReadDocumentsEntry(const std::string& file, const std::string& home, std::string& out) {
-  std::ifstream in(file);
+  std::string content;
+  if (!ReadRegularFile(file, content)) return false;
+  std::istringstream in(content);
   std::string line;
   bool found = false;
   while (std::getline(in, line)) {
@@ -59,8 +62,9 @@ bool ReadDocumentsEntry(const std::string& file, const std::string& home, std::s
   return found;
 }
 
+// Only "/" separates in the system's bytes; a trailing backslash there belongs to the name.
 std::string TrimTrailingSeparators(std::string path) {
-  while (!path.empty() && (path.back() == '/' || path.back() == '\\')) path.pop_back();
+  while (!path.empty() && path.back() == '/') path.pop_back();
   return path;
 }
 
@@ -69,14 +73,14 @@ bool IsSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
 }  // namespace
 
 std::u16string GetDocumentsFolder() {
-  if (TestModeOn()) return FromUtf8(TrimTrailingSeparators(TestConfig().documentsFolder));
+  if (TestModeOn()) return PathFromNative(TrimTrailingSeparators(TestConfig().documentsFolder));
   std::string home = HomeFolder();
   std::string configHome;
   if (const char* c = std::getenv("XDG_CONFIG_HOME"); c && c[0] == '/') configHome = c;
   else configHome = home + "/.config";
   std::string folder;
   if (!ReadDocumentsEntry(configHome + "/user-dirs.dirs", home, folder)) folder = home + "/Documents";
-  return FromUtf8(TrimTrailingSeparators(folder));
+  return PathFromNative(TrimTrailingSeparators(folder));
 }
 
 int GetPathKind(const std::u16string& path) {

@@ -39,6 +39,10 @@ std::u16string GetProgramFolder();
 // UTF-8 conversions for tools and tests (malformed input decodes to U+FFFD).
 std::string TextToUtf8(const std::u16string& text);
 std::u16string TextFromUtf8(const std::string& text);
+// A path as the system's bytes and back, exactly: bytes that are not UTF-8 (a folder named in
+// Latin-1) travel as lone surrogates U+DC80..U+DCFF, a backslash of a name as U+DC5C.
+std::string PathToSystemBytes(const std::u16string& path);
+std::u16string PathFromSystemBytes(const std::string& bytes);
 
 // ---------------------------------------------------------------------------------------------
 // Windows names that the programs and their files use, each with what stands for it here.

@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -62,6 +63,7 @@ bool SpawnDetached(const std::vector<std::string>& args) {
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
 
+  const int descriptorLimit = DescriptorLimit();
   int pipeFds[2];
   if (pipe2(pipeFds, O_CLOEXEC) != 0) return false;
   pid_t middle = fork();
@@ -76,7 +78,9 @@ bool SpawnDetached(const std::vector<std::string>& args) {
     if (grandchild != 0) _exit(grandchild < 0 ? 1 : 0);
     close(pipeFds[0]);
     // The program gets none of our descriptors but the standard ones, and a clean signal state.
-    syscall(SYS_close_range, 3u, ~0u, 4u /* CLOSE_RANGE_CLOEXEC */);
+    // Marked close-on-exec rather than closed, so the pipe stays open up to the exec.
+    if (syscall(SYS_close_range, 3u, ~0u, 4u /* CLOSE_RANGE_CLOEXEC */) != 0)
+      CloseDescriptorsOneByOne(3, descriptorLimit, pipeFds[1]);
     int devNull = open("/dev/null", O_RDONLY);
     if (devNull >= 0) {
       dup2(devNull, 0);
@@ -120,7 +124,25 @@ bool Launch(std::vector<std::string> args) {
 
 namespace platform_internal {
 
-std::vector<std::string> SplitCommandLine(const std::u16string& commandLine) {
+int DescriptorLimit() {
+  // Kernels before close_range; a limit set to "unlimited" is still bounded by the kernel's own.
+  constexpr rlim_t kernelMaximum = 1 << 20;
+  rlimit limit;
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 1024;
+  if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > kernelMaximum) return int(kernelMaximum);
+  return int(limit.rlim_cur);
+}
+
+void CloseDescriptorsOneByOne(int from, int limit, int keep) {
+  for (int fd = from; fd < limit; ++fd)
+    if (fd != keep) close(fd);
+}
+
+}  // namespace platform_internal
+
+namespace {
+
+std::vector<std::u16string> SplitCommandLineParts(const std::u16string& commandLine) {
   std::vector<std::u16string> parts;
   std::u16string current;
   bool inArgument = false, quoted = false;
@@ -138,20 +160,27 @@ std::vector<std::string> SplitCommandLine(const std::u16string& commandLine) {
     }
   }
   if (inArgument) parts.push_back(current);
+  return parts;
+}
+
+}  // namespace
+
+namespace platform_internal {
+
+std::vector<std::string> SplitCommandLine(const std::u16string& commandLine) {
   std::vector<std::string> out;
-  for (const auto& p : parts) out.push_back(ToUtf8(p));
+  for (const auto& p : SplitCommandLineParts(commandLine)) out.push_back(PathToNative(p));
   return out;
 }
 
 std::vector<std::string> ChildProcessArguments(const std::u16string& commandLine) {
-  std::vector<std::string> args = SplitCommandLine(commandLine);
-  if (args.empty()) return args;
-  if (SameIgnoringCase(FromUtf8(args[0]), WindowsName::DefaultListEditor))
-    args[0] = WindowsName::DefaultListEditorLinux;
-  // Paths in the line use either separator; here only "/" separates.
-  for (auto& a : args)
-    for (char& c : a)
-      if (c == '\\') c = '/';
+  std::vector<std::string> args;
+  for (const auto& p : SplitCommandLineParts(commandLine)) {
+    if (args.empty() && SameIgnoringCase(p, WindowsName::DefaultListEditor))
+      args.push_back(WindowsName::DefaultListEditorLinux);
+    else
+      args.push_back(ToNativePath(p));  // either separator in the line; here only "/" separates
+  }
   return args;
 }
 
@@ -162,7 +191,7 @@ int OpenWithShell(const std::u16string& name) {
   for (Sibling s : {Sibling{WindowsName::GameProgram, WindowsName::GameProgramLinux},
                     Sibling{WindowsName::EditorProgram, WindowsName::EditorProgramLinux}}) {
     if (SameIgnoringCase(name, s.windows))
-      return Launch({ToUtf8(GetProgramFolder()) + "/" + s.linux}) ? 1 : 0;
+      return Launch({PathToNative(GetProgramFolder()) + "/" + s.linux}) ? 1 : 0;
   }
   if (name.empty()) return 0;
   return Launch({"xdg-open", ToNativePath(name)}) ? 1 : 0;

@@ -15,7 +15,7 @@ void ShutDownAudio();  // audio.cpp
 
 namespace {
 
-std::string programFolder;  // UTF-8, absolute, no trailing separator
+std::string programFolder;  // the system's bytes, absolute, no trailing separator
 
 std::vector<void (*)()>& ExitHooks() {
   static std::vector<void (*)()> hooks;
@@ -71,7 +71,7 @@ void PlatformInit(const char* argv0) {
 
 std::u16string GetProgramFolder() {
   if (programFolder.empty()) programFolder = ExecutableFolder(nullptr);
-  return FromUtf8(programFolder);
+  return PathFromNative(programFolder);
 }
 
 void ExitProgram() {

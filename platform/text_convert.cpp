@@ -1,55 +1,59 @@
-// UTF-8 and path conversions shared by the platform modules.
+// UTF-8 conversions of texts, and the conversions of paths between the system's bytes and the
+// program's UTF-16.
 #include "platform/internal.h"
 #include "platform/platform.h"
 
 namespace platform_internal {
 
-std::string ToUtf8(const std::u16string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (size_t i = 0; i < text.size(); ++i) {
-    uint32_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-      ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;  // a lone surrogate has no UTF-8 form
-    }
-    if (c < 0x80) {
-      out += char(c);
-    } else if (c < 0x800) {
-      out += char(0xC0 | (c >> 6));
-      out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += char(0xE0 | (c >> 12));
-      out += char(0x80 | ((c >> 6) & 0x3F));
-      out += char(0x80 | (c & 0x3F));
-    } else {
-      out += char(0xF0 | (c >> 18));
-      out += char(0x80 | ((c >> 12) & 0x3F));
-      out += char(0x80 | ((c >> 6) & 0x3F));
-      out += char(0x80 | (c & 0x3F));
-    }
+namespace {
+
+bool IsLoneSurrogate(uint32_t c) { return c >= 0xD800 && c <= 0xDFFF; }
+
+void AppendUtf8(std::string& out, uint32_t c) {
+  if (c < 0x80) {
+    out += char(c);
+  } else if (c < 0x800) {
+    out += char(0xC0 | (c >> 6));
+    out += char(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += char(0xE0 | (c >> 12));
+    out += char(0x80 | ((c >> 6) & 0x3F));
+    out += char(0x80 | (c & 0x3F));
+  } else {
+    out += char(0xF0 | (c >> 18));
+    out += char(0x80 | ((c >> 12) & 0x3F));
+    out += char(0x80 | ((c >> 6) & 0x3F));
+    out += char(0x80 | (c & 0x3F));
   }
-  return out;
 }
 
-std::u16string FromUtf8(const std::string& text) {
+// A byte of a path that does not decode travels as the lone surrogate U+DC00 + byte; so does a
+// backslash that is part of a name here, so the program's own rule that "\" separates folders
+// never splits it.
+constexpr uint32_t kEscapeBase = 0xDC00;
+bool IsEscapedByte(uint32_t c) { return c == kEscapeBase + '\\' || (c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF); }
+
+// escapeBytes false: every byte that is not part of a valid sequence becomes U+FFFD (texts);
+// true: it becomes its escape (paths).
+std::u16string DecodeUtf8(const std::string& text, bool escapeBytes) {
   std::u16string out;
   out.reserve(text.size());
   const auto* s = reinterpret_cast<const unsigned char*>(text.data());
   size_t n = text.size(), i = 0;
+  auto bad = [&] {
+    out += escapeBytes ? char16_t(kEscapeBase + s[i]) : u'\uFFFD';
+    ++i;
+  };
   while (i < n) {
     uint32_t c = s[i];
     int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
     if (extra == 0) {
-      out += char16_t(c);
+      out += escapeBytes && c == '\\' ? char16_t(kEscapeBase + c) : char16_t(c);
       ++i;
       continue;
     }
     if (extra < 0 || i + extra >= n) {  // a stray or cut-off sequence
-      out += u'\uFFFD';
-      ++i;
+      bad();
       continue;
     }
     uint32_t v = c & (0x3F >> extra);
@@ -59,9 +63,8 @@ std::u16string FromUtf8(const std::string& text) {
       v = (v << 6) | (s[i + k] & 0x3F);
     }
     static const uint32_t minimum[4] = {0, 0x80, 0x800, 0x10000};
-    if (!ok || v < minimum[extra] || v > 0x10FFFF || (v >= 0xD800 && v <= 0xDFFF)) {
-      out += u'\uFFFD';
-      ++i;
+    if (!ok || v < minimum[extra] || v > 0x10FFFF || IsLoneSurrogate(v)) {
+      bad();
       continue;
     }
     if (v >= 0x10000) {
@@ -76,14 +79,50 @@ std::u16string FromUtf8(const std::string& text) {
   return out;
 }
 
+// escapedBytes true: the escapes of DecodeUtf8 become their bytes again (paths); any other lone
+// surrogate has no UTF-8 form and is written as U+FFFD.
+std::string EncodeUtf8(const std::u16string& text, bool escapedBytes) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    uint32_t c = text[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      ++i;
+    } else if (escapedBytes && IsEscapedByte(c)) {
+      out += char(c - kEscapeBase);
+      continue;
+    } else if (IsLoneSurrogate(c)) {
+      c = 0xFFFD;
+    }
+    AppendUtf8(out, c);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string ToUtf8(const std::u16string& text) { return EncodeUtf8(text, false); }
+std::u16string FromUtf8(const std::string& text) { return DecodeUtf8(text, false); }
+
+// Paths are bytes to the system, mostly UTF-8 but not always: a folder unpacked from a Windows
+// zip archive is often named in Latin-1 or another code page. The bytes that do not decode ride
+// along as lone surrogates, the way Python's "surrogateescape" carries them, so that a path the
+// system gave reaches it again byte for byte. This stays written out here rather than in ICU:
+// ICU's converters only substitute or stop at malformed bytes, and neither gives the name back.
+std::string PathToNative(const std::u16string& path) { return EncodeUtf8(path, true); }
+std::u16string PathFromNative(const std::string& bytes) { return DecodeUtf8(bytes, true); }
+
 std::string ToNativePath(const std::u16string& path) {
-  std::string p = ToUtf8(path);
-  for (char& c : p)
-    if (c == '\\') c = '/';
-  return p;
+  std::u16string separated = path;
+  for (char16_t& c : separated)
+    if (c == u'\\') c = u'/';
+  return PathToNative(separated);
 }
 
 }  // namespace platform_internal
 
 std::string TextToUtf8(const std::u16string& text) { return platform_internal::ToUtf8(text); }
 std::u16string TextFromUtf8(const std::string& text) { return platform_internal::FromUtf8(text); }
+std::string PathToSystemBytes(const std::u16string& path) { return platform_internal::PathToNative(path); }
+std::u16string PathFromSystemBytes(const std::string& bytes) { return platform_internal::PathFromNative(bytes); }

@@ -55,4 +55,20 @@ TEST_F(Launches, DocumentsFolderFromTheConfiguration) {
   EXPECT_EQ(GetProgramFolder(), U16(dir_ / "bin"));
 }
 
+// Folders unpacked from Windows zip archives often carry Latin-1 names: the sibling program and
+// the Documents folder keep those bytes on their way back to the system.
+TEST_F(Launches, FoldersThatAreNotUtf8KeepTheirBytes) {
+  const std::string bin = dir_ / "\xE9l\xE8ve\\bin";
+  std::filesystem::create_directory(bin);
+  TestModeConfig c;
+  c.documentsFolder = dir_ / "Mes documents \xE0 moi";
+  c.programFolder = bin;
+  TestModeBegin(c);
+  EXPECT_EQ(PathToSystemBytes(GetProgramFolder()), bin);
+  EXPECT_EQ(OpenWithShell(u"Borvexan.exe"), 1);
+  EXPECT_EQ(StartChildProcess(u"\"" + GetProgramFolder() + u"\\ed\" \"" + GetDocumentsFolder() + u"\\a.txt\"", 0), 1);
+  EXPECT_EQ(TestLaunches(),
+            (std::vector<Args>{{bin + "/Borvexan"}, {bin + "/ed", c.documentsFolder + "/a.txt"}}));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "../support/fifo_guard.h"
 #include "platform/platform.h"
 #include "temp_folder.h"
 
@@ -158,6 +159,65 @@ TEST_F(DocumentsFolder, HonoursXdgConfigHome) {
   TempFolder::Write(home_ / "cfg/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Ailleurs\"\n");
   setenv("XDG_CONFIG_HOME", (home_ / "cfg").c_str(), 1);
   EXPECT_EQ(GetDocumentsFolder(), U16(home_ / "Ailleurs"));
+}
+
+// A HOME whose name is not UTF-8: the Documents folder is that folder's, byte for byte, and the
+// preferences in it are found.
+TEST_F(DocumentsFolder, HomeThatIsNotUtf8) {
+  const std::string home = home_ / "\xE9l\xE8ve";
+  std::filesystem::create_directories(home + "/Documents/Quenzari");
+  TempFolder::Write(home + "/Documents/Quenzari/preferences.txt", "x\r\n960\r\n");
+  setenv("HOME", home.c_str(), 1);
+  EXPECT_EQ(PathToSystemBytes(GetDocumentsFolder()), home + "/Documents");
+  Stream* s = OpenFileForReading(GetDocumentsFolder() + u"\\Quenzari\\preferences.txt");
+  ASSERT_NE(s, nullptr);
+  ReadTextLine(s);
+  EXPECT_EQ(ReadTextLine(s), u"960");
+  CloseStreamHandle(s);
+
+  // The same through user-dirs.dirs, with a backslash inside a name.
+  std::filesystem::create_directories(home + "/.config");
+  std::filesystem::create_directories(home + "/Th\xE8ses\\2024");
+  TempFolder::Write(home + "/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Th\xE8ses\\\\2024\"\n");
+  EXPECT_EQ(PathToSystemBytes(GetDocumentsFolder()), home + "/Th\xE8ses\\2024");
+  EXPECT_EQ(GetPathKind(GetDocumentsFolder()), 2);
+  EXPECT_EQ(GetPathKind(GetDocumentsFolder() + u"\\Quenzari"), 0);
+}
+
+// A user-dirs.dirs that is a FIFO is not waited on: the default folder stands.
+TEST_F(DocumentsFolder, UserDirsFifoIsNotWaitedOn) {
+  std::filesystem::create_directory(home_ / ".config");
+  ASSERT_TRUE(MakeFifo(home_ / ".config/user-dirs.dirs"));
+  std::u16string folder;
+  EXPECT_TRUE(ReturnsUnaided(home_ / ".config/user-dirs.dirs", [&] { folder = GetDocumentsFolder(); }));
+  EXPECT_EQ(folder, U16(home_ / "Documents"));
+}
+
+TEST(PathBytes, EveryByteSequenceComesBackUnchanged) {
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += char(b);
+  const std::string cases[] = {
+      "/home/l\xC3\xA9" "a/Documents",  // UTF-8
+      "/home/\xE9l\xE8ve",            // Latin-1
+      "/mnt/cl\xE9/\xC3\xA9t\xC3\xA9", // both in one path
+      "a\\b\\",                        // backslashes inside names
+      "\xC3",                           // cut off
+      "\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80",  // overlong, encoded surrogate, above U+10FFFF
+      "\xF0\x9F\x98\x80\xDC\x80",       // a character above U+FFFF, then bytes a surrogate would take
+      all,
+  };
+  for (const std::string& bytes : cases) {
+    std::u16string path = PathFromSystemBytes(bytes);
+    EXPECT_EQ(PathToSystemBytes(path), bytes);
+    EXPECT_EQ(platform_internal::ToNativePath(path), bytes) << "no separator of the system's was the program's";
+  }
+  // Valid UTF-8 reads as its characters; a byte that is not becomes U+DC00 + the byte.
+  EXPECT_EQ(PathFromSystemBytes("l\xC3\xA9" "a"), u"l\u00E9a");
+  EXPECT_EQ(PathFromSystemBytes("\xE9l"), u"\xDCE9l");
+  EXPECT_EQ(PathFromSystemBytes("a\\b"), u"a\xDC5C" u"b");
+  // The program's own "\\" still separates folders; texts keep U+FFFD for what does not decode.
+  EXPECT_EQ(platform_internal::ToNativePath(PathFromSystemBytes("/home/\xE9l") + u"\\Quenzari"), "/home/\xE9l/Quenzari");
+  EXPECT_EQ(TextFromUtf8("\xE9l"), u"\uFFFDl");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Command-line splitting and real detached child processes.
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -101,6 +103,41 @@ TEST(StartChildProcess, ReportsWhatCannotStart) {
   EXPECT_EQ(StartChildProcess(u"  ", 0), 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(OurZombies(), 0);
+}
+
+// The list editor named in the preferences may sit in a folder unpacked from a Windows zip
+// archive, and the file it opens too.
+TEST(StartChildProcess, ProgramAndFileInFoldersThatAreNotUtf8) {
+  TempFolder dir;
+  const std::string folder = dir / "\xE9l\xE8ve";
+  std::filesystem::create_directory(folder);
+  std::filesystem::create_symlink("/usr/bin/touch", folder + "/\xE9" "dit");
+  const std::string target = folder + "/liste \xE9t\xE9.txt";
+  const std::u16string line = u"\"" + PathFromSystemBytes(folder + "/\xE9" "dit") + u"\" \"" + PathFromSystemBytes(target) + u"\"";
+  ASSERT_EQ(StartChildProcess(line, 0), 1);
+  for (int i = 0; i < 100 && !std::filesystem::exists(target); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_TRUE(std::filesystem::exists(target));
+}
+
+// Without close_range the child closes the descriptors one by one, all but the one it keeps.
+TEST(CloseDescriptorsOneByOne, ClosesAllButTheKeptOne) {
+  int fds[6];
+  for (int& fd : fds) fd = open("/dev/null", O_RDONLY);  // inherited: no close-on-exec
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    platform_internal::CloseDescriptorsOneByOne(3, platform_internal::DescriptorLimit(), fds[2]);
+    int open = 0;
+    for (int fd = 3; fd < 1024; ++fd)
+      if (fcntl(fd, F_GETFD) != -1) ++open;
+    _exit(open == 1 && fcntl(fds[2], F_GETFD) != -1 && fcntl(1, F_GETFD) != -1 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  for (int fd : fds) close(fd);
+  EXPECT_GT(platform_internal::DescriptorLimit(), fds[5]);
 }
 
 }  // namespace
