@@ -74,12 +74,59 @@ int ParseInt(std::u16string_view text)
   return int(value);
 }
 
+namespace {
+
+// Files whose every character fits Latin-1 keep that form, one byte per character. A value that
+// does not fit (a list editor under "/home/sœur/", a folder named in bytes that are not UTF-8)
+// would lose its high bytes there, so such a file is written in UTF-8 behind a byte-order mark,
+// with the bytes that are not UTF-8 kept as they are, as in the system's own paths.
+constexpr std::u16string_view Utf8Mark = u"\u00EF\u00BB\u00BF";
+
+bool FitsLatin1(const PreferencesLines& lines)
+{
+  for (const auto& line : lines)
+    for (char16_t c : line)
+      if (c > 0xFF)
+        return false;
+  return true;
+}
+
+// A line's UTF-8 bytes, one character per byte, as WriteTextLine takes them.
+std::u16string AsUtf8Bytes(const std::u16string& line)
+{
+  const std::string bytes = PathToSystemBytes(line);
+  std::u16string out;
+  for (char b : bytes)
+    out += char16_t(uint8_t(b));
+  return out;
+}
+
+std::u16string FromUtf8Bytes(const std::u16string& line)
+{
+  std::string bytes;
+  for (char16_t c : line)
+    bytes += char(c);  // ReadTextLine gives one byte per character
+  std::u16string text = PathFromSystemBytes(bytes);
+  // A backslash in the file is the program's own separator, as in the Latin-1 form.
+  for (char16_t& c : text)
+    if (c == 0xDC5C)
+      c = u'\\';
+  return text;
+}
+
+}  // namespace
+
 PreferencesLines ReadPreferencesLines(Stream* stream)
 {
   PreferencesLines lines;
   for (auto& line : lines)
     line = ReadTextLine(stream);
   CloseStreamHandle(stream);
+  if (lines[0].starts_with(Utf8Mark)) {
+    lines[0].erase(0, Utf8Mark.size());
+    for (auto& line : lines)
+      line = FromUtf8Bytes(line);
+  }
   return lines;
 }
 
@@ -117,24 +164,50 @@ EditorPreferences ReadEditorPreferences()
   return prefs;
 }
 
+namespace {
+
+// 1 when every line reached the file.
+int WriteLinesTo(const std::u16string& path, const PreferencesLines& lines)
+{
+  Stream* stream = OpenStreamForWriting(path);
+  if (!stream)
+    return -1;
+  const bool latin1 = FitsLatin1(lines);
+  for (int k = 0; k < PreferencesLineCount; ++k) {
+    if (latin1)
+      WriteTextLine(stream, lines[k]);
+    else
+      WriteTextLine(stream, std::u16string(k == 0 ? Utf8Mark : u"") + AsUtf8Bytes(lines[k]));
+  }
+  return CloseStreamChecked(stream);
+}
+
+}  // namespace
+
 void WritePreferencesFile(EditorPreferences& prefs)
 {
-  const std::u16string path = PreferencesFilePath();
-  // Written beside the old file and put in its place only once complete, so that a write that
-  // fails part-way (a full disk) keeps the old preferences instead of leaving a cut file.
-  const std::u16string partial = path + u".tmp";
-  Stream* stream = OpenStreamForWriting(partial);
-  if (!stream)
-    return;
   if (prefs.ListEditorPath.empty())
     prefs.ListEditorPath = std::u16string(DefaultListEditor);
+  PreferencesLines lines;
   const std::u16string values[6] = {DecimalText(prefs.WindowWidth), DecimalText(prefs.WindowHeight),
                                     prefs.PanelColumns, prefs.DecorOn, prefs.FrameSkip,
                                     prefs.ListEditorPath};
   for (int k = 0; k < 6; ++k) {
-    WriteTextLine(stream, std::u16string(PreferencesLabels[k]));
-    WriteTextLine(stream, values[k]);
+    lines[2 * k] = std::u16string(PreferencesLabels[k]);
+    lines[2 * k + 1] = values[k];
   }
-  if (!CloseStreamChecked(stream) || !ReplaceFileWith(path, partial))
+  // A link is written through: the file it points to gets the values, and the link stays.
+  const std::u16string path = FollowLinks(PreferencesFilePath());
+  // Written beside the file and put in its place only once complete, so that a write that fails
+  // part-way (a full disk) keeps the old preferences instead of leaving a cut file.
+  const std::u16string partial = path + u".tmp";
+  const int written = WriteLinesTo(partial, lines);
+  if (written == 1 && ReplaceFileWith(path, partial))
+    return;
+  if (written >= 0)
     RemoveFile(partial);
+  // No file can be made or renamed beside it (a read-only folder holding a writable file):
+  // written in place, as the only way left. A failed write is never retried in place.
+  if (written != 0)
+    WriteLinesTo(path, lines);
 }

@@ -1,5 +1,6 @@
 // The preferences file that carries the editor's settings to the game: twelve lines, label lines
-// and value lines alternating, Latin-1, CR LF. Both programs take the lines by position only.
+// and value lines alternating, Latin-1 (UTF-8 after a byte-order mark when a value does not fit
+// Latin-1), CR LF. Both programs take the lines by position only.
 #pragma once
 
 #include <array>
@@ -26,7 +27,8 @@ std::u16string PreferencesFilePath();
 // does not fit in 32 bits saturates at INT32_MAX (or INT32_MIN when negated).
 int ParseInt(std::u16string_view text);
 
-// Twelve ReadTextLine calls (lines past the end read ""), then the stream is closed.
+// Twelve ReadTextLine calls (lines past the end read ""), then the stream is closed. A file that
+// starts with the UTF-8 byte-order mark is read as UTF-8.
 PreferencesLines ReadPreferencesLines(Stream* stream);
 
 // True when the line means "oui": it starts with a small or capital o.
@@ -49,7 +51,8 @@ EditorPreferences EditorDefaultPreferences();
 // keeps them (no bounds, columns and frame skip as read).
 EditorPreferences ReadEditorPreferences();
 // The editor's save. An empty ListEditorPath first becomes the notepad path (the caller keeps
-// it). Writes nothing when the file cannot be opened for writing (no user data folder); the
-// lines go to "preferences.txt.tmp" first, which replaces the file only once fully written, so a
-// failed save keeps the old file.
+// it). The lines go to "preferences.txt.tmp" beside the file (beside the file a link points to)
+// first, which replaces it only once fully written, so a failed write keeps the old file; when
+// no such file can be made or put in place, the file is written in place. Writes nothing when
+// neither can be opened (no user data folder).
 void WritePreferencesFile(EditorPreferences& prefs);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -115,6 +116,24 @@ int ReplaceFileWith(const std::u16string& path, const std::u16string& newFile) {
     close(fd);
   }
   return 1;
+}
+
+std::u16string FollowLinks(const std::u16string& path) {
+  std::string native = ToNativePath(path);
+  for (int hops = 0; hops < 40; ++hops) {  // a loop of links ends somewhere
+    struct stat st;
+    if (lstat(native.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    char target[PATH_MAX];
+    ssize_t n = readlink(native.c_str(), target, sizeof target);
+    if (n <= 0 || size_t(n) >= sizeof target) break;
+    std::string next(target, size_t(n));
+    if (next[0] != '/') {  // relative to the folder of the link
+      size_t slash = native.find_last_of('/');
+      if (slash != std::string::npos) next = native.substr(0, slash + 1) + next;
+    }
+    native = next;
+  }
+  return PathFromNative(native);
 }
 
 int RemoveFile(const std::u16string& path) {

@@ -185,6 +185,9 @@ int CloseStreamChecked(Stream* stream);
 // Puts the file newFile in the place of path in one step (a rename: path is replaced whole or
 // left as it was, never half-written); both should be in the same folder. 1 on success.
 int ReplaceFileWith(const std::u16string& path, const std::u16string& newFile);
+// The file a path names once the symbolic links of its last part are followed: the path itself
+// when it is no link. The file need not exist (a dangling link gives what it points to).
+std::u16string FollowLinks(const std::u16string& path);
 // Deletes a file (not a folder); 1 when a file was deleted.
 int RemoveFile(const std::u16string& path);
 // Deletes the file and creates it empty; 1 if a file then exists. Creates no folder.

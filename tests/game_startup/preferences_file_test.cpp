@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <filesystem>
 
@@ -138,8 +140,6 @@ TEST(PreferencesFile, FailedSaveKeepsTheOldFile)
     bool partialLeft;  // what stood in the way and is not the save's to remove
     const char* needs = "/";
   } cases[] = {
-      {"partial file cannot be opened",
-       [](const PreferencesFolder& f) { std::filesystem::create_directory(f.partial); }, true},
       // Every write to /dev/full fails as on a full disk.
       {"disk full",
        [](const PreferencesFolder& f) { std::filesystem::create_symlink("/dev/full", f.partial); }, false,
@@ -168,6 +168,103 @@ TEST(PreferencesFile, FailedSaveKeepsTheOldFile)
     else
       EXPECT_EQ(ReadBytes(folder.file), old);
     EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(folder.partial)), c.partialLeft);
+  }
+}
+
+// When no file can be made beside it, the file is written in place rather than not at all.
+TEST(PreferencesFile, WithoutRoomBesideItTheFileIsWrittenInPlace)
+{
+  const std::string saved = FileOf({"960", "680", "4", "oui", "0", "C:\\Windows\\notepad.exe"});
+  struct Case {
+    const char* name;
+    void (*arrange)(const PreferencesFolder&);
+  } cases[] = {
+      {"a folder stands in the partial file's place",
+       [](const PreferencesFolder& f) { std::filesystem::create_directory(f.partial); }},
+      // Permissions do not hold back root, who then saves the usual way.
+      {"read-only user folder, writable file",
+       [](const PreferencesFolder& f) { chmod((f.documents + "/Quenzari").c_str(), 0555); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PreferencesFolder folder;
+    WriteBytes(folder.file, "old\r\n");
+    c.arrange(folder);
+    EditorPreferences prefs = EditorDefaultPreferences();
+    WritePreferencesFile(prefs);
+    chmod((folder.documents + "/Quenzari").c_str(), 0755);
+    EXPECT_EQ(ReadBytes(folder.file), saved);
+    EXPECT_FALSE(std::filesystem::is_regular_file(folder.partial));
+  }
+}
+
+// A preferences.txt that is a link stays one: the file it points to gets the new values.
+TEST(PreferencesFile, SaveWritesThroughALink)
+{
+  const std::string saved = FileOf({"960", "680", "4", "oui", "0", "C:\\Windows\\notepad.exe"});
+  struct Case {
+    const char* name;
+    std::string target;  // relative to the documents folder
+    std::string link;    // what preferences.txt points to
+    std::string middle;  // a second link in between, "" for none
+  } cases[] = {
+      {"absolute link to another folder", "ailleurs/prefs.txt", "", ""},
+      {"relative link", "ailleurs/prefs.txt", "../ailleurs/prefs.txt", ""},
+      {"two links in a row", "ailleurs/prefs.txt", "", "Quenzari/relais.txt"},
+      {"dangling link", "ailleurs/nouveau.txt", "../ailleurs/nouveau.txt", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PreferencesFolder folder;
+    std::filesystem::create_directory(folder.documents + "/ailleurs");
+    const std::string target = folder.documents + "/" + c.target;
+    if (std::string(c.name) != "dangling link")
+      WriteBytes(target, "old\r\n");
+    std::string pointsTo = c.link.empty() ? target : c.link;
+    if (!c.middle.empty()) {
+      std::filesystem::create_symlink(target, folder.documents + "/" + c.middle);
+      pointsTo = folder.documents + "/" + c.middle;
+    }
+    std::filesystem::create_symlink(pointsTo, folder.file);
+    EditorPreferences prefs = EditorDefaultPreferences();
+    WritePreferencesFile(prefs);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.file));
+    EXPECT_EQ(std::filesystem::read_symlink(folder.file), pointsTo);
+    EXPECT_EQ(ReadBytes(target), saved);
+    EXPECT_FALSE(std::filesystem::exists(target + ".tmp"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder.partial)));
+  }
+}
+
+// A list editor whose path does not fit Latin-1 comes back as it was: such a file is UTF-8 behind
+// a byte-order mark. The bytes of a folder named in Latin-1 stay those bytes.
+TEST(PreferencesFile, PathsBeyondLatin1SurviveTheRoundTrip)
+{
+  const std::u16string paths[] = {
+      u"/home/s\u0153ur/\u00C9diteur \u20AC/ed",
+      PathFromSystemBytes("/opt/\xE9" "diteur/bin/ed"),
+      u"C:\\Program Files\\\u0152uvres\\ed.exe",
+      PathFromSystemBytes("/home/\xE9l\xE8ve/l\xC3\xA9" "a/\xF0\x9F\x98\x80.exe"),
+  };
+  for (const std::u16string& path : paths) {
+    SCOPED_TRACE(PathToSystemBytes(path));
+    PreferencesFolder folder;
+    EditorPreferences prefs = EditorDefaultPreferences();
+    prefs.ListEditorPath = path;
+    prefs.PanelColumns = u"5";
+    WritePreferencesFile(prefs);
+    const std::string bytes = ReadBytes(folder.file);
+    EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_NE(bytes.find("Largeur de la fen\xC3\xAAtre (pixels) :\r\n960\r\n"), std::string::npos);
+    EditorPreferences back = ReadEditorPreferences();
+    EXPECT_EQ(back.ListEditorPath, path);
+    EXPECT_EQ(back.ShownProgramName, StripExtension(StripFolder(path)));
+    EXPECT_EQ(back.PanelColumns, u"5");
+    EXPECT_EQ(back.WindowWidth, 960);
+    EXPECT_EQ(back.DecorOn, u"oui");
+    // Read and saved again: the same bytes.
+    WritePreferencesFile(back);
+    EXPECT_EQ(ReadBytes(folder.file), bytes);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "editor/preferences_file.h"
+#include "platform/test_mode.h"
 #include "startup_support.h"
 
 namespace {
@@ -147,4 +148,22 @@ TEST(Settings, ListEditorCommandQuotesThePath)
   EXPECT_EQ(ListEditorCommand, u"\"/opt/Mon Éditeur/edit\"");
   StartWith(FileOf("960", "680", "4", "oui", "0", ""));
   EXPECT_EQ(ListEditorCommand, u"C:\\Windows\\notepad.exe");
+}
+
+// The list editor saved by the editor is the program the export starts, whatever its path holds.
+TEST(Settings, ListEditorSavedBeyondLatin1IsTheProgramStarted)
+{
+  const std::string paths[] = {"/home/s\xC5\x93ur/\xC3\x89" "diteur \xE2\x82\xAC/ed",
+                               "/mnt/cl\xE9/\xE9" "diteur/ed"};
+  for (const std::string& path : paths) {
+    std::string documents = MakeTempFolder();
+    std::filesystem::create_directory(documents + "/Quenzari");
+    BeginTestMode(documents);
+    EditorPreferences prefs = EditorDefaultPreferences();
+    prefs.ListEditorPath = PathFromSystemBytes(path);
+    WritePreferencesFile(prefs);
+    ReadPreferences(OpenFileForReading(PreferencesFilePath()));
+    ASSERT_EQ(StartChildProcess(ListEditorCommand + u" \"liste.txt\"", 0), 1);
+    EXPECT_EQ(TestLaunches(), (std::vector<std::vector<std::string>>{{path, "liste.txt"}}));
+  }
 }
