@@ -26,10 +26,20 @@ constexpr std::uint32_t NoRedraw = 99;
 constexpr std::uint32_t TapFigureStill = 400;
 constexpr std::uint32_t HoldLength = 40;
 
-std::u16string& PieceOfMode(int mode, int i) {
-  if (mode == 2 || mode == 5) return SyllableUnits[i];
-  if (mode == 3 || mode == 6) return Graphemes[i];
-  return Letters[i];
+// What the work arrays hold: the pieces of which item, of which kind (the mode that cuts syllable
+// units, graphemes or letters: 2, 3 or 4), and whether they were reversed.
+struct HeldPieces {
+  std::u16string item;
+  int kind = 0;
+  bool reversed = false;
+};
+HeldPieces Held;
+
+int PieceKind(int mode) {
+  if (mode == 2 || mode == 5) return 2;
+  if (mode == 3 || mode == 6) return 3;
+  if (mode == 4 || mode == 7) return 4;
+  return 0;
 }
 
 void ReversePieces(int mode) {
@@ -46,6 +56,33 @@ int LastPieceIndex(int mode) {
   if (mode == 3 || mode == 6) return GraphemeIndex - 1;
   if (mode == 4 || mode == 7) return LastLetterIndex;
   return 0;
+}
+
+void CutPieces(int mode, bool reversed) {
+  CutItemForMode(mode);
+  if (reversed && PieceKind(mode) != 0) {
+    ReversePieces(mode);
+    Held.reversed = true;
+  }
+}
+
+// The mode may change at any time during a display, and the arrays may hold the pieces of another
+// mode or item: the current item is cut again for the mode whenever they do not match.
+void HoldPiecesOf(int mode, bool reversed) {
+  const int kind = PieceKind(mode);
+  if (kind == 0 || (Held.kind == kind && Held.reversed == reversed && Held.item == CurrentItem)) return;
+  CutPieces(mode, reversed);
+}
+
+// Piece i of the mode for the current item; "" past its last piece (a mode with fewer pieces than
+// the display's count, chosen during the display).
+const std::u16string& PieceOfMode(const DisplayState& d, int mode, int i) {
+  static const std::u16string none;
+  HoldPiecesOf(mode, d.mirrored);
+  if (i < 0 || i > LastPieceIndex(mode)) return none;
+  if (mode == 2 || mode == 5) return SyllableUnits[i];
+  if (mode == 3 || mode == 6) return Graphemes[i];
+  return Letters[i];
 }
 
 bool PieceLasts(std::uint32_t now) {
@@ -69,13 +106,15 @@ void EndDisplay(DisplayState& d) {
 
 void BeginPiece(DisplayState& d) {
   const int mode = DisplayMode;
-  if (mode >= 5 && mode <= 7) d.prefix += PieceOfMode(mode, d.piece);
+  if (mode >= 5 && mode <= 7) d.prefix += PieceOfMode(d, mode, d.piece);
   PieceStartTime = timeGetTime();
   d.hold = 0;
   d.phase = PhasePiece;
 }
 
 void BeginPiecePhase(DisplayState& d) {
+  // The count is fixed by the mode now, which may not be the mode the display started in.
+  HoldPiecesOf(DisplayMode, d.mirrored);
   d.lastPiece = LastPieceIndex(DisplayMode);
   if (d.lastPiece < 0) {
     EndDisplay(d);
@@ -109,7 +148,7 @@ void DrawPieceFrame(DisplayState& d) {
   } else if (mode >= 2 && mode <= 4) {
     // Mirrored pieces run backwards, so the whole word behind them would read wrong.
     if (MirrorMode != 1) DrawGhost(cased, x0, y0);
-    const std::u16string& piece = PieceOfMode(mode, d.piece);
+    const std::u16string& piece = PieceOfMode(d, mode, d.piece);
     DrawTextAt(CasedText(piece), x0 + d.widthSum, y0);
     if (mode == 2) d.hold = !piece.empty() && piece.back() == u' ' ? static_cast<int>(HoldLength) : 0;
   } else {
@@ -128,7 +167,7 @@ void FinishPiece(DisplayState& d) {
     return;
   }
   const int mode = DisplayMode;
-  if (mode >= 2 && mode <= 4) d.widthSum += MeasureTextWidth(CasedText(PieceOfMode(mode, d.piece)));
+  if (mode >= 2 && mode <= 4) d.widthSum += MeasureTextWidth(CasedText(PieceOfMode(d, mode, d.piece)));
   d.piece += 1;
   if (d.piece > d.lastPiece) {
     EndDisplay(d);
@@ -139,8 +178,8 @@ void FinishPiece(DisplayState& d) {
 
 void CutAndBegin(DisplayState& d) {
   const int mode = DisplayMode;
-  CutItemForMode(mode);
-  if (MirrorMode == 1) ReversePieces(mode);
+  d.mirrored = MirrorMode == 1;
+  CutPieces(mode, d.mirrored);
   if (mode == 0 && NavHappened == 0) {
     d.leadInStart = timeGetTime();
     d.beeped = false;
@@ -235,6 +274,7 @@ void ItemOrigin(const std::u16string& cased, int& x0, int& y0) {
 
 void CutItemForMode(int mode) {
   if (mode < 2 || mode > 7) return;
+  Held = HeldPieces{CurrentItem, PieceKind(mode), false};
   SplitItemIntoLetters();
   if (mode == 4 || mode == 7) return;
   SegmentItem();

@@ -10,6 +10,7 @@ struct DisplayState {
   int phase = 0;  // DisplayPhase of item_display.cpp
   std::uint32_t leadInStart = 0;
   bool beeped = false;
+  bool mirrored = false;  // MirrorMode when the display started: its pieces are reversed
   int lastPiece = 0;   // fixed when the piece phase starts
   int piece = 0;
   std::uint32_t pieceStart = 0;  // the piece phase's start (tap figure)

@@ -1,6 +1,7 @@
 #include "tests/game_series/series_fixture.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "game/input_dispatch.h"
 #include "game/item_chooser.h"
@@ -163,4 +164,71 @@ TEST_F(DisplayTest, SyllableEndingInASpaceIsFollowedByFortyMillisecondsOfGhost) 
   }
   EXPECT_TRUE(sawHold);
   EXPECT_TRUE(sawSecond);
+}
+
+namespace {
+
+// A left click on the menu row, then on the row of the display mode in the mode menu.
+void ChooseMode(std::uint32_t at, int mode, const std::function<void(std::uint32_t, int, int)>& click) {
+  const int row = mode == 0 ? 7 : mode - 1;
+  click(at, 10, MenuBottom + 10);
+  click(at + 60, 100, MenuBottom - 296 + 30 * row + 13);
+}
+
+}  // namespace
+
+// A mode chosen during the word-parade lead-in, or during a piece, shows the pieces of the item
+// on the board, never those the work arrays held from an earlier item.
+TEST_F(DisplayTest, ModeChosenDuringADisplayShowsThePiecesOfItsItem) {
+  struct Row {
+    const char16_t* earlier;  // shown first, in mode 4, so its letters are in the work arrays
+    const char16_t* item;
+    float displayTime;
+    int modeBefore;           // chosen while the earlier item waits
+    std::uint32_t beforeAt;
+    std::uint32_t nextAt;     // Right then (0: the word parade moves on by itself)
+    std::uint32_t chooseAt;   // mode 4 chosen then, during the second item
+    std::uint32_t endsBy;     // the second item's display is over by then
+  };
+  const Row rows[] = {
+      // Chosen in the lead-in: the count of pieces is the four letters of "bofa".
+      {u"wagonnet", u"bofa", 0.3f, 0, 2700, 0, 3600, 6000},
+      // Chosen during the one piece of flash reading: "b" alone, at the item origin.
+      {u"wagon", u"balo", 1.0f, 1, 5300, 5600, 6000, 7000},
+  };
+  auto click = [this](std::uint32_t at, int x, int y) { Click(at, x, y); };
+  for (const Row& r : rows) {
+    SetUp();
+    UseWords({r.earlier, r.item});
+    DisplayMode = 4;
+    DisplayTime = r.displayTime;
+    struct Frame { int item; int mode; int leadIn; int piece; std::string screen; Extent extent; };
+    std::vector<Frame> seen;
+    onPresent = [&] {
+      const bool itemScreen = TopScreenKind() == ScreenKind::ItemScreen;
+      const int top = OriginY(48), bottom = top + ItemTextHeight(48);
+      seen.push_back({ItemNumber, DisplayMode, LeadInRunning, itemScreen ? TopScreen().display.piece : -1,
+                      ScreenKindName(TopScreenKind()), BrightExtent(TestReadCanvas(), top, bottom)});
+    };
+    Key(50, Key::Enter);
+    ChooseMode(r.beforeAt, r.modeBefore, click);
+    if (r.nextAt) Key(r.nextAt, Key::Right);
+    ChooseMode(r.chooseAt, 4, click);
+    RunUntil(r.endsBy);
+    SCOPED_TRACE(testing::Message() << "after " << TextToUtf8(r.earlier) << ", " << TextToUtf8(r.item));
+    EXPECT_EQ(ItemNumber, 2);
+    EXPECT_EQ(TopScreenKind(), ScreenKind::ContinueWait);
+    const std::u16string item = r.item;
+    const int x0 = OriginX(item, 48);
+    int checked = 0;
+    for (const Frame& f : seen) {
+      if (f.item != 2 || f.mode != 4 || f.screen != "ItemScreen" || f.extent.left < 0) continue;
+      ASSERT_GE(f.piece, 0);
+      ASSERT_LT(f.piece, int(item.size()));
+      EXPECT_NEAR(f.extent.left, x0 + ItemTextWidth(item.substr(0, f.piece), 48), 4) << "piece " << f.piece;
+      EXPECT_NEAR(f.extent.right, x0 + ItemTextWidth(item.substr(0, f.piece + 1), 48), 5) << "piece " << f.piece;
+      ++checked;
+    }
+    EXPECT_GT(checked, 0);
+  }
 }
