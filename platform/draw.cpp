@@ -29,18 +29,6 @@ SDL_Rect EffectiveClip() {
   return out;
 }
 
-void ApplyClip() {
-  SDL_Renderer* r = CanvasRenderer();
-  if (!r) return;
-  if (!CurrentDraw().clipped) {
-    SDL_RenderSetClipRect(r, nullptr);
-    return;
-  }
-  SDL_Rect c = EffectiveClip();
-  // An empty clip is refused by CanDraw; SDL would take it as "no clipping".
-  if (c.w > 0 && c.h > 0) SDL_RenderSetClipRect(r, &c);
-}
-
 bool CanDraw() {
   if (!CanvasRenderer()) return false;
   SDL_Rect c = EffectiveClip();
@@ -61,12 +49,7 @@ SDL_RendererFlip ScaleFlip() {
   return SDL_RendererFlip(flip);
 }
 
-void CopyTexture(SDL_Texture* texture, const SDL_FRect& dst) {
-  const DrawState& d = CurrentDraw();
-  SDL_SetTextureColorMod(texture, d.r, d.g, d.b);
-  SDL_SetTextureAlphaMod(texture, d.a);
-  SDL_RenderCopyExF(CanvasRenderer(), texture, nullptr, &dst, 0.0, nullptr, ScaleFlip());
-}
+void CopyTexture(const CanvasTexture& texture, const SDL_FRect& dst) { QueueCopy(texture, dst); }
 
 }  // namespace platform_internal
 
@@ -79,12 +62,7 @@ uint8_t Channel(int v) { return uint8_t(std::clamp(v, 0, 255)); }
 }  // namespace
 
 void ClearCanvas() {
-  SDL_Renderer* r = CanvasRenderer();
-  if (!r) return;
-  SDL_RenderSetClipRect(r, nullptr);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
-  ApplyClip();
+  if (CanvasRenderer()) QueueClear();
 }
 
 void SetDrawColour(int r, int g, int b) {
@@ -109,30 +87,24 @@ void SetClipViewport(int x, int y, int w, int h) {
   DrawState& d = CurrentDraw();
   d.clipped = true;
   d.clip = SDL_Rect{x, y, std::max(w, 0), std::max(h, 0)};
-  ApplyClip();
 }
 
 void FillRectangle(int x, int y, int w, int h) {
   if (w <= 0 || h <= 0 || !CanDraw()) return;
-  const DrawState& d = CurrentDraw();
-  SDL_Renderer* r = CanvasRenderer();
-  SDL_FRect dst = PlaceScaled(x, y, 0, 0, w, h);
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(r, d.r, d.g, d.b, d.a);
-  SDL_RenderFillRectF(r, &dst);
+  QueueFill(PlaceScaled(x, y, 0, 0, w, h));
 }
 
 void DrawImageFrame(Image* picture, int x, int y, int frame) {
   if (!CanDraw()) return;
-  SDL_Texture* texture = FrameTexture(picture, frame);
+  const CanvasTexture* texture = FrameTexture(picture, frame);
   if (!texture) return;
-  CopyTexture(texture, PlaceScaled(x, y, 0, 0, picture->w, picture->h));
+  CopyTexture(*texture, PlaceScaled(x, y, 0, 0, picture->w, picture->h));
 }
 
 // Copies on a grid through the copy at (x, y); under a mirroring scale the grid is mirrored too.
 void TileImageOverViewport(Image* picture, int x, int y, int frame) {
   if (!CanDraw()) return;
-  SDL_Texture* texture = FrameTexture(picture, frame);
+  const CanvasTexture* texture = FrameTexture(picture, frame);
   if (!texture) return;
   SDL_FRect anchor = PlaceScaled(x, y, 0, 0, picture->w, picture->h);
   if (!(anchor.w > 0) || !(anchor.h > 0)) return;
@@ -142,14 +114,16 @@ void TileImageOverViewport(Image* picture, int x, int y, int frame) {
   double startY = anchor.y + std::floor((c.y - anchor.y) / stepY) * stepY;
   for (double ty = startY; ty < c.y + c.h; ty += stepY)
     for (double tx = startX; tx < c.x + c.w; tx += stepX)
-      CopyTexture(texture, SDL_FRect{float(tx), float(ty), anchor.w, anchor.h});
+      CopyTexture(*texture, SDL_FRect{float(tx), float(ty), anchor.w, anchor.h});
 }
 
 void GrabScreenIntoImage(Image* picture, int x, int y, int frame) {
   SDL_Renderer* r = CanvasRenderer();
   if (!r) return;
-  SDL_Texture* texture = FrameTexture(picture, frame);
-  if (!texture) return;
+  if (!FrameTexture(picture, frame)) return;
+  CanvasTexture& texture = picture->frames[size_t(frame)].texture;
+  // The canvas must hold what was drawn, and drawing still recorded must use the old pixels.
+  FlushDrawing();
   int w = picture->w, h = picture->h;
   // Beyond the canvas the screen reads as black.
   std::vector<uint32_t> pixels(size_t(w) * h, 0xFF000000u);
@@ -165,5 +139,7 @@ void GrabScreenIntoImage(Image* picture, int x, int y, int frame) {
     else
       p |= 0xFF000000u;
   }
-  SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
+  SDL_UpdateTexture(texture.texture, nullptr, pixels.data(), w * 4);
+  texture.content = NewTextureContent();
+  texture.opaque = AllOpaque(pixels.data(), pixels.size());
 }

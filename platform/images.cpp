@@ -239,28 +239,34 @@ bool DecodePictureBytes(const unsigned char* data, size_t size, DecodedPicture& 
 
 uint32_t MaskColourRgb() { return maskRgb; }
 
-SDL_Texture* MakeTexture(int w, int h, const uint32_t* argb, bool filtered) {
+bool AllOpaque(const uint32_t* argb, size_t count) {
+  uint32_t all = 0xFF000000u;
+  for (size_t i = 0; i < count; ++i) all &= argb[i];
+  return all == 0xFF000000u;
+}
+
+CanvasTexture MakeTexture(int w, int h, const uint32_t* argb, bool filtered) {
   SDL_Renderer* r = CanvasRenderer();
-  if (!r) return nullptr;
+  if (!r) return {};
   SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!t) {
     std::fprintf(stderr, "cannot create a %dx%d texture: %s\n", w, h, SDL_GetError());
-    return nullptr;
+    return {};
   }
   SDL_UpdateTexture(t, nullptr, argb, w * 4);
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  return t;
+  return CanvasTexture{t, NewTextureContent(), AllOpaque(argb, size_t(w) * h)};
 }
 
-SDL_Texture* FrameTexture(Image* picture, int frame) {
+const CanvasTexture* FrameTexture(Image* picture, int frame) {
   if (!picture || frame < 0 || frame >= int(picture->frames.size())) return nullptr;
   Image::Frame& f = picture->frames[size_t(frame)];
   if (!f.texture && !f.pending.empty()) {
     f.texture = MakeTexture(picture->w, picture->h, f.pending.data(), picture->filtered);
     if (f.texture) std::vector<uint32_t>().swap(f.pending);
   }
-  return f.texture;
+  return f.texture ? &f.texture : nullptr;
 }
 
 }  // namespace platform_internal

@@ -104,6 +104,7 @@ void HandleSdlEvent(const SDL_Event& e) {
     case SDL_QUIT: In().quit = true; break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) In().quit = true;
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) NoteWindowExposed();
       break;
     default: break;
   }

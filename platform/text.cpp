@@ -18,7 +18,7 @@ struct Glyph {
   int advance = 0;        // whole pixels: the unhinted advance, truncated
   int left = 0, top = 0;  // bitmap offset from the pen on the baseline (top is upwards)
   int w = 0, h = 0;
-  SDL_Texture* texture = nullptr;
+  CanvasTexture texture;
   std::vector<uint32_t> pending;  // the coverage as pixels, until a renderer takes it
 };
 
@@ -104,12 +104,12 @@ Glyph& GlyphOf(DrawFont* font, char32_t c) {
   return g;
 }
 
-SDL_Texture* GlyphTexture(Glyph& g) {
+const CanvasTexture* GlyphTexture(Glyph& g) {
   if (!g.texture && !g.pending.empty()) {
     g.texture = MakeTexture(g.w, g.h, g.pending.data(), true);
     if (g.texture) std::vector<uint32_t>().swap(g.pending);
   }
-  return g.texture;
+  return g.texture ? &g.texture : nullptr;
 }
 
 // Calls f for each character of UTF-16 text; a lone surrogate stands for U+FFFD.
@@ -159,8 +159,8 @@ void DrawTextAt(const std::u16string& text, int x, int y) {
   int pen = 0;
   ForEachChar(text, [&](char32_t c) {
     Glyph& g = GlyphOf(font, c);
-    if (SDL_Texture* t = GlyphTexture(g))
-      CopyTexture(t, PlaceScaled(x, y, pen + g.left, font->ascender - g.top, g.w, g.h));
+    if (const CanvasTexture* t = GlyphTexture(g))
+      CopyTexture(*t, PlaceScaled(x, y, pen + g.left, font->ascender - g.top, g.w, g.h));
     pen += g.advance;
   });
 }

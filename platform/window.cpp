@@ -1,10 +1,18 @@
-// The drawing window: the SDL window and renderer, the canvas texture everything is drawn into,
-// and presenting with vertical sync, without waiting, or paced to 60 Hz. In test mode there is no
-// window: a software renderer draws the canvas, and presents move the virtual clock instead.
+// The drawing window: the SDL window and the renderer that suits the machine, the canvas texture
+// everything is drawn into, and presenting with vertical sync, without waiting, or paced to 60 Hz.
+// A frame that repeats the one on screen is not shown again, but its present still waits for the
+// display's refresh. In test mode there is no window: a software renderer draws the canvas, and
+// presents move the virtual clock instead.
+#include <dirent.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include "platform/canvas.h"
@@ -23,6 +31,10 @@ struct WindowState {
   int w = 0, h = 0;
   std::u16string title;
   int vsync = -1;         // as last given to the renderer
+  bool softwareSync = false;  // the renderer does not wait for the display: presents wait here
+  double refreshMicros = 1e6 / 60;
+  uint64_t refreshAt = 0;  // a moment of the display's refresh; 0 before the first present
+  bool exposed = false;    // the window system needs the canvas shown again
   double pacedAt = -1;    // microseconds of the last paced present; < 0 before the first
   int presents = 0;
   std::function<void()> onPresent;
@@ -54,20 +66,88 @@ bool MakeCanvas(int w, int h) {
   SDL_RenderSetClipRect(s.renderer, nullptr);
   SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
   SDL_RenderClear(s.renderer);
-  ApplyClip();
+  ResetDrawQueue();
   return true;
 }
 
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
+bool Asked(const char* variable) {
+  const char* v = std::getenv(variable);
+  return v && *v && std::strcmp(v, "0") != 0;
+}
+
+// Hardware OpenGL needs a GPU device: a DRM node for Mesa's drivers, or NVIDIA's own. Without
+// one, OpenGL could only be a software rasterizer, and loading it would be wasted.
+bool HasGpuDevice() {
+  bool found = false;
+  if (DIR* dri = opendir("/dev/dri")) {
+    while (dirent* e = readdir(dri))
+      if (std::strncmp(e->d_name, "card", 4) == 0 || std::strncmp(e->d_name, "renderD", 7) == 0) found = true;
+    closedir(dri);
+  }
+  return found || access("/dev/nvidiactl", F_OK) == 0;
+}
+
+// The GL_RENDERER of the renderer's current context, "" when there is none.
+std::string OpenGlRendererName() {
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+bool IsSoftwareRasterizer(std::string name) {
+  for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* known : {"llvmpipe", "softpipe", "swrast"})
+    if (name.find(known) != std::string::npos) return true;
+  return false;
+}
+
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window) {
+  // Otherwise SDL would show the software drawing through an OpenGL texture.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
+SDL_Renderer* CreateOpenGlRenderer(SDL_Window* window) {
   for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
     SDL_RendererInfo info;
-    if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "opengl") == 0) {
-      if (SDL_Renderer* r = SDL_CreateRenderer(window, i, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE))
-        return r;
-      std::fprintf(stderr, "no OpenGL renderer (%s), drawing in software\n", SDL_GetError());
-    }
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && std::strcmp(info.name, "opengl") == 0)
+      return SDL_CreateRenderer(window, i, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
   }
-  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+  return nullptr;
+}
+
+// SDL_RENDER_DRIVER when it is set; else OpenGL on a GPU, and SDL's software renderer where
+// OpenGL would itself draw in software: the same pixels at a small part of the cost.
+SDL_Renderer* CreateRenderer(SDL_Window* window, std::string& why) {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (asked && *asked) {
+    if (SDL_strcasecmp(asked, "software") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE)) {
+      why = std::string("asked for by SDL_RENDER_DRIVER=") + asked;
+      return r;
+    }
+    std::fprintf(stderr, "no %s renderer (%s), drawing in software\n", asked, SDL_GetError());
+    why = "the renderer asked for did not open";
+    return CreateSoftwareRenderer(window);
+  }
+  if (!HasGpuDevice()) {
+    why = "no GPU device";
+    return CreateSoftwareRenderer(window);
+  }
+  if (SDL_Renderer* r = CreateOpenGlRenderer(window)) {
+    const std::string gl = OpenGlRendererName();
+    if (!IsSoftwareRasterizer(gl)) {
+      why = "OpenGL on " + gl;
+      return r;
+    }
+    SDL_DestroyRenderer(r);
+    why = "OpenGL would draw in software (" + gl + ")";
+    return CreateSoftwareRenderer(window);
+  }
+  std::fprintf(stderr, "no OpenGL renderer (%s), drawing in software\n", SDL_GetError());
+  why = "no OpenGL renderer";
+  return CreateSoftwareRenderer(window);
 }
 
 int OpenTestWindow(int w, int h) {
@@ -97,11 +177,18 @@ int OpenRealWindow(int w, int h) {
     std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
     return 0;
   }
-  s.renderer = CreateRenderer(s.window);
+  std::string why;
+  s.renderer = CreateRenderer(s.window, why);
   if (!s.renderer || !MakeCanvas(w, h)) {
     std::fprintf(stderr, "cannot draw in the window: %s\n", SDL_GetError());
     return 0;
   }
+  SDL_RendererInfo info;
+  SDL_GetRendererInfo(s.renderer, &info);
+  s.softwareSync = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  SDL_DisplayMode mode;
+  if (SDL_GetWindowDisplayMode(s.window, &mode) == 0 && mode.refresh_rate > 0) s.refreshMicros = 1e6 / mode.refresh_rate;
+  if (Asked("QUENZARI_LOG_RENDERER")) std::fprintf(stderr, "renderer: %s (%s)\n", info.name, why.c_str());
   return 1;
 }
 
@@ -119,6 +206,7 @@ double PacedTarget(double now) {
 void PresentVirtual(int sync) {
   WindowState& s = Win();
   if (s.onPresent) s.onPresent();
+  FinishFrame();
   ++s.presents;
   uint64_t now = VirtualMicros();
   uint64_t target = now;
@@ -135,27 +223,45 @@ void PresentVirtual(int sync) {
   CheckTestStop();
 }
 
+// Waits for the display's next refresh, as a present with vertical sync would.
+void WaitForRefresh() {
+  WindowState& s = Win();
+  uint64_t now = RealMicros();
+  if (s.refreshAt == 0 || s.refreshAt > now) s.refreshAt = now;
+  const uint64_t period = uint64_t(s.refreshMicros);
+  const uint64_t next = s.refreshAt + ((now - s.refreshAt) / period + 1) * period;
+  std::this_thread::sleep_for(std::chrono::microseconds(next - now));
+}
+
 void PresentReal(int sync) {
   WindowState& s = Win();
   if (!s.renderer) {
     PumpInput();
     return;
   }
-  int vsync = sync == 1 ? 1 : 0;
-  if (vsync != s.vsync) {
-    SDL_RenderSetVSync(s.renderer, vsync);
-    s.vsync = vsync;
-  }
+  const bool changed = FinishFrame();
   if (sync == -1) {
     double target = PacedTarget(double(RealMicros()));
     double now = double(RealMicros());
     if (target > now) std::this_thread::sleep_for(std::chrono::microseconds(int64_t(target - now)));
   }
-  SDL_SetRenderTarget(s.renderer, nullptr);
-  SDL_RenderCopy(s.renderer, s.canvas, nullptr, nullptr);
-  SDL_RenderPresent(s.renderer);
-  SDL_SetRenderTarget(s.renderer, s.canvas);
-  ApplyClip();
+  if (changed || s.exposed) {
+    int vsync = sync == 1 && !s.softwareSync ? 1 : 0;
+    if (vsync != s.vsync && !s.softwareSync) {
+      SDL_RenderSetVSync(s.renderer, vsync);
+      s.vsync = vsync;
+    }
+    s.exposed = false;
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    SDL_RenderCopy(s.renderer, s.canvas, nullptr, nullptr);
+    SDL_RenderPresent(s.renderer);
+    SDL_SetRenderTarget(s.renderer, s.canvas);
+    ForgetRasterClip();
+    if (sync == 1 && s.softwareSync) WaitForRefresh();
+    if (sync == 1 && !s.softwareSync) s.refreshAt = RealMicros();  // it waited for a refresh
+  } else if (sync == 1) {
+    WaitForRefresh();
+  }
   PumpInput();
 }
 
@@ -172,6 +278,7 @@ void ResetWindowForTest() {
 }  // namespace
 
 SDL_Renderer* CanvasRenderer() { return Win().renderer; }
+void NoteWindowExposed() { Win().exposed = true; }
 int CanvasWidth() { return Win().w; }
 int CanvasHeight() { return Win().h; }
 
@@ -203,6 +310,7 @@ TestCanvas TestReadCanvas() {
   if (!s.renderer || !s.canvas) return canvas;
   canvas.width = s.w, canvas.height = s.h;
   canvas.pixels.resize(size_t(s.w) * s.h);
+  FlushDrawing();
   SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, canvas.pixels.data(), s.w * 4);
   // The window shows the canvas opaque; software blending lets its alpha drift a little below 255.
   for (uint32_t& p : canvas.pixels) p |= 0xFF000000u;

@@ -1,7 +1,9 @@
 // The real back-end: SDL's own events feed the press counters, and a real window under X (Xvfb
-// with Mesa's OpenGL in CI) shows what was drawn. Not in test mode.
+// in CI, with no GPU) shows what was drawn, on each renderer. Not in test mode.
 #include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -83,14 +85,34 @@ Window FindWindow(Display* display, const char* title) {
   return found;
 }
 
-TEST(RealWindow, ScreenshotShowsTheDrawing) {
+// The renderer asked for in SDL_RENDER_DRIVER ("" for none) and the one the window gets. Each
+// case runs in a process of its own, so each opens its own window.
+struct RendererCase {
+  const char* asked;
+  const char* expected;  // null: whatever suits the machine
+};
+void PrintTo(const RendererCase& c, std::ostream* out) { *out << '"' << c.asked << '"'; }
+
+class RealWindow : public ::testing::TestWithParam<RendererCase> {};
+
+bool HasGpuDevice() {
+  return access("/dev/dri", F_OK) == 0 || access("/dev/nvidiactl", F_OK) == 0;
+}
+
+TEST_P(RealWindow, ScreenshotShowsTheDrawing) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) GTEST_SKIP() << "no X display (CI runs this under xvfb-run)";
-  const std::string title = "platform window test " + std::to_string(SDL_GetTicks64());
+  const RendererCase& c = GetParam();
+  if (*c.asked) setenv("SDL_RENDER_DRIVER", c.asked, 1);
+  else unsetenv("SDL_RENDER_DRIVER");
+  // Unique on the display, which other test processes may share.
+  const std::string title = "platform window test " + std::to_string(getpid()) + " " + c.asked;
   SetWindowTitle(std::u16string(title.begin(), title.end()));
   ASSERT_EQ(OpenGraphicsWindow(160, 120, 0, 60, 0), 1);
   Image* blank = CreateBlankImage(20, 10, 1, 8);
-  for (int frame = 0; frame < 5; ++frame) {  // several frames: the drawing is kept between them
+  // Several frames: the drawing is kept between them, and the frames that draw nothing new are
+  // not shown again.
+  for (int frame = 0; frame < 5; ++frame) {
     if (frame == 0) {
       ClearCanvas();
       SetDrawColour(255, 0, 0);
@@ -105,14 +127,17 @@ TEST(RealWindow, ScreenshotShowsTheDrawing) {
     SDL_Delay(20);
   }
 
-  // Mesa's OpenGL is what the game runs on; the software fallback would pass unnoticed.
   SDL_Renderer* renderer = nullptr;
   for (Uint32 id = 1; id < 16 && !renderer; ++id)
     if (SDL_Window* w = SDL_GetWindowFromID(id); w && title == SDL_GetWindowTitle(w)) renderer = SDL_GetRenderer(w);
   ASSERT_NE(renderer, nullptr);
   SDL_RendererInfo info;
   ASSERT_EQ(SDL_GetRendererInfo(renderer, &info), 0);
-  EXPECT_STREQ(info.name, "opengl");
+  if (c.expected) {
+    EXPECT_STREQ(info.name, c.expected);
+  } else if (!HasGpuDevice()) {  // OpenGL would be Mesa's software rasterizer
+    EXPECT_STREQ(info.name, "software");
+  }
 
   Display* x = XOpenDisplay(nullptr);
   ASSERT_NE(x, nullptr);
@@ -142,6 +167,27 @@ TEST(RealWindow, ScreenshotShowsTheDrawing) {
   EXPECT_EQ(rgb(105, 65), 0x000000u);
   XDestroyImage(shot);
   XCloseDisplay(x);
+
+  // Presents with vertical sync keep the display's pace, whether the frame is drawn anew or
+  // repeats the one on screen (and whether the renderer syncs by itself or not). Only a lower
+  // bound, and a loose one (Mesa paces its own presents only roughly): a loaded machine makes
+  // them slower, never faster; without any wait ten presents take a few milliseconds.
+  for (bool changing : {false, true}) {
+    const Uint64 start = SDL_GetTicks64();
+    for (int frame = 0; frame < 10; ++frame) {
+      if (changing) {
+        SetDrawColour(frame * 20, 0, 0);
+        FillRectangle(0, 0, 10, 10);
+      }
+      PresentFrame(1);
+    }
+    EXPECT_GE(SDL_GetTicks64() - start, 100u) << (changing ? "changing frames" : "repeated frames");
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Renderers, RealWindow,
+                         ::testing::Values(RendererCase{"", nullptr}, RendererCase{"opengl", "opengl"},
+                                           RendererCase{"software", "software"}),
+                         [](const auto& info) { return *info.param.asked ? std::string(info.param.asked) : std::string("Default"); });
 
 }  // namespace
