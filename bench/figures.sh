@@ -41,9 +41,11 @@ median() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) print "nan"; else if (N
 range() { sort -g | awk 'NR == 1 {lo = $1} {hi = $1} END {printf "%s-%s", lo, hi}'; }
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
-# Our own X server, so its CPU can be measured too.
+# Our own X server, so its CPU can be measured too. It does not reset when its last client leaves
+# (a desktop's server never does): a reset makes the next client wait while the keymap is
+# compiled again, which is no part of the game's start-up.
 exec 3> "$work/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset > "$work/xvfb.log" 2>&1 &
 xpid=$!
 exec 3>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
