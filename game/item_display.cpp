@@ -85,6 +85,14 @@ const std::u16string& PieceOfMode(const DisplayState& d, int mode, int i) {
   return Letters[i];
 }
 
+// A piece keeps the previous frame for its first 100 ms, but never for more than half its time,
+// so a piece shown for less than that still holds the board for the rest.
+std::uint32_t NoRedrawSpan() {
+  if (DisplayTime == 0.0f) return NoRedraw;
+  const float half = DisplayTime * 500.0f;
+  return half < static_cast<float>(NoRedraw) ? static_cast<std::uint32_t>(half) : NoRedraw;
+}
+
 bool PieceLasts(std::uint32_t now) {
   if (DisplayTime == 0.0f) return true;
   return static_cast<float>(now - PieceStartTime) < DisplayTime * 1000.0f;
@@ -240,7 +248,7 @@ void PiecePass(DisplayState& d) {
   HandleInput();
   if (ScreenChangeCount() != before) return;
   ItemShowing = 1;
-  if (timeGetTime() - PieceStartTime > NoRedraw) DrawPieceFrame(d);
+  if (timeGetTime() - PieceStartTime > NoRedrawSpan()) DrawPieceFrame(d);
 }
 
 void HoldPass(DisplayState& d) {

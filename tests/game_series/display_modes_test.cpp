@@ -232,3 +232,48 @@ TEST_F(DisplayTest, ModeChosenDuringADisplayShowsThePiecesOfItsItem) {
     EXPECT_GT(checked, 0);
   }
 }
+
+// At the shortest display time every piece is presented, in its place, for a good part of its
+// tenth of a second; flash reading shows the item for more than a frame.
+TEST_F(DisplayTest, ShortDisplayTimeStillPresentsEveryPiece) {
+  struct Row { int mode; std::uint32_t minShownMs; };
+  const Row rows[] = {{4, 30}, {7, 30}, {3, 30}, {1, 30}};
+  const std::u16string item = u"chat";
+  for (const Row& r : rows) {
+    SetUp();
+    UseWords({item});
+    DisplayMode = r.mode;
+    DisplayTime = 0.1f;
+    const int count = r.mode == 3 ? 3 : r.mode == 1 ? 1 : 4;  // c, h, a, t or ch, a, t
+    std::vector<std::uint32_t> first(count, 0), last(count, 0);
+    std::vector<Extent> extent(count);
+    onPresent = [&] {
+      if (TopScreenKind() != ScreenKind::ItemScreen) return;
+      const int piece = TopScreen().display.piece;
+      if (piece < 0 || piece >= count) return;
+      if (!first[piece]) {
+        first[piece] = TestNow();
+        extent[piece] = BrightExtent(TestReadCanvas(), OriginY(48), OriginY(48) + ItemTextHeight(48));
+      }
+      last[piece] = TestNow();
+    };
+    Key(50, Key::Enter);
+    RunUntil(900);
+    const std::u16string through[4] = {r.mode == 3 ? u"ch" : u"c", r.mode == 3 ? u"cha" : u"ch",
+                                       r.mode == 3 ? u"chat" : u"cha", u"chat"};
+    const int x0 = OriginX(item, 48);
+    for (int i = 0; i < count; ++i) {
+      SCOPED_TRACE(testing::Message() << "mode " << r.mode << " piece " << i);
+      ASSERT_NE(first[i], 0u) << "never presented";
+      // The previous frame stays on until the next one, so a piece shows from its first frame to
+      // the first frame of the next.
+      const std::uint32_t until = i + 1 < count && first[i + 1] ? first[i + 1] : last[i] + 17;
+      EXPECT_GE(until - first[i], r.minShownMs);
+      const std::u16string shown = r.mode == 1 ? item : through[i];
+      const bool alone = r.mode == 3 || r.mode == 4;
+      const std::u16string before = alone && i > 0 ? through[i - 1] : u"";
+      EXPECT_NEAR(extent[i].left, x0 + ItemTextWidth(before, 48), 4);
+      EXPECT_NEAR(extent[i].right, x0 + ItemTextWidth(shown, 48), 5);
+    }
+  }
+}
