@@ -282,6 +282,9 @@ void ItemOrigin(const std::u16string& cased, int& x0, int& y0) {
 
 void CutItemForMode(int mode) {
   if (mode < 2 || mode > 7) return;
+  // An item too wide for the board even at the smallest size is shortened by the fitting: cut
+  // what the board will show, not the whole line.
+  FitWordFont();
   Held = HeldPieces{CurrentItem, PieceKind(mode), false};
   SplitItemIntoLetters();
   if (mode == 4 || mode == 7) return;

@@ -33,5 +33,6 @@ void DisplayItem();
 std::u16string CasedItem();
 // The item origin for the font FitWordFont left selected.
 void ItemOrigin(const std::u16string& cased, int& x0, int& y0);
-// Cuts CurrentItem into the pieces of the mode (letters; graphemes in 2, 3, 5, 6; syllable units in 2, 5).
+// Cuts CurrentItem into the pieces of the mode (letters; graphemes in 2, 3, 5, 6; syllable units in 2, 5),
+// after the fitting has shortened an item too wide for the board.
 void CutItemForMode(int mode);

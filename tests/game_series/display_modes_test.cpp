@@ -277,3 +277,35 @@ TEST_F(DisplayTest, ShortDisplayTimeStillPresentsEveryPiece) {
     }
   }
 }
+
+// A list line too wide for the board even at 12 px is shortened to nine characters before it is
+// cut: in every piecewise mode the pieces are those of the shortened item (which then fits at the
+// chosen size), and the display ends with its last piece.
+TEST_F(DisplayTest, LineTooWideAtTwelvePixelsIsCutAsShortened) {
+  std::u16string line;
+  for (int i = 0; i < 5; ++i) line += u"le petit chat noir dort sur le grand tapis rouge ";
+  const std::u16string shortened = line.substr(0, 9);
+  for (int mode = 2; mode <= 7; ++mode) {
+    SetUp();
+    UseWords({line});
+    DisplayMode = mode;
+    DisplayTime = 0.1f;
+    std::vector<Extent> drawn;
+    onPresent = [&] {
+      if (TopScreenKind() == ScreenKind::ItemScreen)
+        drawn.push_back(BrightExtent(TestReadCanvas(), OriginY(48), OriginY(48) + ItemTextHeight(48)));
+    };
+    Key(50, Key::Enter);
+    RunUntil(1400);  // nine letters at most, a tenth of a second each
+    SCOPED_TRACE(testing::Message() << "mode " << mode);
+    EXPECT_EQ(CurrentItem, shortened);
+    EXPECT_EQ(TopScreenKind(), ScreenKind::ContinueWait);
+    const int x0 = OriginX(shortened, 48);
+    ASSERT_FALSE(drawn.empty());
+    for (const Extent& e : drawn) {
+      if (e.left < 0) continue;
+      EXPECT_GE(e.left, x0 - 4);
+      EXPECT_LE(e.right, x0 + ItemTextWidth(shortened, 48) + 5);
+    }
+  }
+}
