@@ -101,49 +101,40 @@ void DrawNavigationItem(bool previous) {
   }
 }
 
-void PressedNextArrow() {
-  const int W = WindowWidth, H = WindowHeight;
-  DrawBoardScene(1);
-  DrawNavigationItem(false);
-  SetButtonColour(false);
-  FillRectangle((W - 78) / 2 + HalfPanel + 80, H / 2 + 77, 40, 27);
+// The pressed arrow is drawn over the board in every frame of its 200 ms, so the press shows
+// while it lasts.
+void DrawPressedArrow(bool previous) {
+  const int H = WindowHeight;
+  const int x = previous ? CentreL - 41 : (WindowWidth - 78) / 2 + HalfPanel + 80;
+  SetButtonColour(previous);
+  FillRectangle(x, H / 2 + 77, 40, 27);
   SetDrawColour(255, 255, 255);
-  DrawImageFrame(ImgNextArrow, (W - 78) / 2 + HalfPanel + 81, H / 2 + 78, 0);
-  DrawCentreButton();
-  PresentFrame(1);
-  const std::uint32_t t = timeGetTime();
-  while (timeGetTime() - t <= 199) {
-    SetButtonColour(false);
-    FillRectangle((W - 78) / 2 + HalfPanel + 81, H / 2 + 78, 40, 27);
-    DrawBoardScene(1);
-    DrawNavigationItem(false);
-    DrawCentreButton();
-    PresentFrame(1);
-  }
+  DrawImageFrame(previous ? ImgPrevArrow : ImgNextArrow, x + 1, H / 2 + 78, 0);
 }
 
-void PressedPreviousArrow() {
-  const int H = WindowHeight;
+void PressedArrowFrame(bool previous) {
   DrawBoardScene(1);
-  SetButtonColour(true);
-  FillRectangle(CentreL - 41, H / 2 + 77, 40, 27);
-  SetDrawColour(255, 255, 255);
-  DrawImageFrame(ImgPrevArrow, CentreL - 40, H / 2 + 78, 0);
-  DrawNavigationItem(true);
-  DrawCentreButtonStyled(true);
-  PresentFrame(1);
-  const std::uint32_t t = timeGetTime();
-  while (timeGetTime() - t <= 199) {
-    DrawBoardScene(1);
+  if (previous) {
+    DrawPressedArrow(true);
     DrawNavigationItem(true);
     DrawCentreButtonStyled(true);
-    PresentFrame(1);
+  } else {
+    DrawNavigationItem(false);
+    DrawPressedArrow(false);
+    DrawCentreButton();
   }
+  PresentFrame(1);
+}
+
+void PressedArrow(bool previous) {
+  PressedArrowFrame(previous);
+  const std::uint32_t t = timeGetTime();
+  while (timeGetTime() - t <= 199) PressedArrowFrame(previous);
 }
 
 // NextItem from the pressed arrow on; also where the automatic point's celebration returns.
 void NextItemAdvance() {
-  PressedNextArrow();
+  PressedArrow(false);
   NavLocked = 0;
   RememberInHistory();
   if (ItemNumber >= ItemsPerSeries) {
@@ -280,7 +271,7 @@ void PreviousItem() {
   if (ItemNumber > 1) ItemNumber -= 1;
   if (ItemNumber >= 0 && ItemNumber < ItemHistorySize) CurrentItem = ItemHistory[ItemNumber];
   if (DisplayMode >= 2 && DisplayMode <= 4) CutItemForMode(DisplayMode);
-  PressedPreviousArrow();
+  PressedArrow(true);
   StartItemScreen();
 }
 

@@ -305,3 +305,42 @@ TEST_F(SeriesTest, SeriesEndForgetsAnOpeningPlate) {
   EXPECT_EQ(ItemNumber, 1);
   EXPECT_EQ(OptionsPanelOpen, 0);
 }
+
+// The next and previous arrows look pressed in every frame of their 200 ms press, not only in
+// the first.
+TEST_F(SeriesTest, PressedArrowShowsWhileThePressLasts) {
+  struct Case { bool previous; };
+  for (const Case c : {Case{false}, Case{true}}) {
+    SetUp();
+    UseWords(Words);
+    const int W = WindowWidth, H = WindowHeight;
+    const int left = c.previous ? CentreL - 41 : (W - 78) / 2 + HalfPanel + 80;
+    auto area = [&](const TestCanvas& canvas) {
+      std::vector<std::uint32_t> pixels;
+      for (int y = H / 2 + 77; y < H / 2 + 104; ++y)
+        for (int x = left; x < left + 40; ++x) pixels.push_back(canvas.At(x, y));
+      return pixels;
+    };
+    std::vector<std::pair<std::uint32_t, std::vector<std::uint32_t>>> seen;
+    onPresent = [&] { seen.push_back({TestNow(), area(TestReadCanvas())}); };
+    const std::uint32_t pressAt = c.previous ? 1500 : 1000;
+    Key(50, Key::Enter);
+    if (c.previous) Key(500, Key::Right);
+    Key(pressAt, c.previous ? Key::Left : Key::Right);
+    RunUntil(pressAt + 600);
+    SCOPED_TRACE(c.previous ? "previous" : "next");
+    EXPECT_EQ(ItemNumber, c.previous ? 1 : 2);
+    std::vector<std::uint32_t> before, pressed;
+    int pressedFrames = 0;
+    for (const auto& [at, pixels] : seen) {
+      if (at < At(pressAt)) before = pixels;
+      if (at <= At(pressAt) || at > At(pressAt + 190)) continue;
+      if (pressed.empty()) pressed = pixels;
+      EXPECT_EQ(pixels, pressed) << "frame at " << at - At(pressAt) << " ms into the press";
+      ++pressedFrames;
+    }
+    EXPECT_GE(pressedFrames, 10);
+    EXPECT_NE(pressed, before) << "the pressed look differs from the arrow at rest";
+    EXPECT_EQ(seen.back().second, before) << "the arrow is at rest again afterwards";
+  }
+}
