@@ -1,26 +1,30 @@
-// Borvexan's screen: for now a plain window that hands back to the game when it ends.
+// Borvexan: shows the preferences, lets the user change them and hands back to the game.
 #include "editor/editor_main.h"
 
+#include <cstdio>
+
+#include "editor/editor_clicks.h"
+#include "editor/editor_resources.h"
+#include "editor/editor_screen.h"
+#include "editor/preferences_file.h"
 #include "platform/platform.h"
 
-namespace {
-
-void StartGameAndExit() {
-  OpenWithShell(WindowsName::GameProgram);
-  ExitProgram();
-}
-
-}  // namespace
-
-void EditorMain() {
+void EditorMain()
+{
   SetWindowTitle(u"Borvexan");
-  OpenGraphicsWindow(600, 470, 0, 60, 0);
+  editor::Values = ReadEditorPreferences();
+  LoadEditorResources();
+  if (!OpenGraphicsWindow(600, 470, 0, 60, 0)) {
+    // Nothing could be shown: the user is handed back to the game as on every other way out.
+    std::fprintf(stderr, "Borvexan: cannot open its window\n");
+    StartGameAndExit();
+  }
   for (;;) {
-    SetBlendMode(3);
-    SetDrawColour(80, 60, 80);
-    SetDrawAlpha(1);
-    FillRectangle(0, 0, 800, 600);
-    PresentFrame(-1);
-    if (TakeKeyPressCount(Key::Escape) || TakeQuitRequest()) StartGameAndExit();
+    DrawEditorScreen();
+    DrawEditorValues();
+    if (TakeKeyPressCount(Key::Escape) || TakeQuitRequest())
+      StartGameAndExit();
+    if (TakeButtonPressCount(1))
+      OnEditorClick(GetPointerX(), GetPointerY());
   }
 }

@@ -7,6 +7,8 @@
 
 #include "platform/test_mode.h"
 
+class wxApp;
+
 namespace platform_internal {
 
 // Test mode (test_mode.cpp).
@@ -86,9 +88,13 @@ int DescriptorLimit();
 
 namespace platform_internal {
 
-// Native toolkit (native_toolkit.cpp): starts wxWidgets once, on first use. False when there is
-// no display (and on every later call then). Shared by the native windows, the file dialogs,
-// the clipboard and the editor's size picker.
+// Native toolkit (native_toolkit.cpp): starts wxWidgets on first use with one shared application
+// object. False when there is no display (and on every later call then). Shared by the native
+// windows, the file dialogs and the clipboard.
 bool EnsureNativeToolkit();
+// Runs app through wx's whole life: initialisation, its OnInit, its main loop until its last
+// window is gone, its OnExit, clean-up (which deletes it). The shared application, when it is
+// up, is ended first and starts again on its next use. False when there is no display.
+bool RunOwnApplication(wxApp* app);
 
 }  // namespace platform_internal

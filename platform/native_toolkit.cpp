@@ -1,11 +1,14 @@
-// The one wxWidgets start-up shared by the native windows, the file dialogs, the clipboard and the
-// editor's size picker. wx runs in the program's own thread beside SDL; each window or dialog
-// runs a local event loop, so wx's main loop is never entered.
+// The wxWidgets start-up shared by the native windows, the file dialogs and the clipboard, and the
+// whole run of an application object of the caller's own (the editor's size picker). wx runs in
+// the program's own thread beside SDL; the shared application's windows and dialogs run local
+// event loops, so only an application of the caller's own enters wx's main loop.
 #include <wx/app.h>
 #include <wx/init.h>
 #include <wx/log.h>
 
 #include "platform/internal.h"
+
+using namespace platform_internal;
 
 namespace {
 
@@ -21,7 +24,28 @@ class NativeApp : public wxApp {
 enum class ToolkitState { Untried, Ready, Unavailable };
 ToolkitState state = ToolkitState::Untried;
 
-void CleanUpToolkit() { wxEntryCleanup(); }
+void EndSharedToolkit() {
+  if (state == ToolkitState::Ready) {
+    wxEntryCleanup();
+    state = ToolkitState::Untried;  // started again on its next use
+  }
+}
+
+// Starts wx with app as its application object (wx owns it from here, also on failure).
+bool StartToolkitWith(wxApp* app) {
+  // No wxIMPLEMENT_APP: each run chooses its application object.
+  wxApp::SetInstance(app);
+  static int argc = 1;
+  static char name[] = "quenzari";
+  static char* argv[] = {name, nullptr};
+  if (!wxEntryStart(argc, argv)) return false;  // no display; wxEntryStart has cleaned up
+  // Diagnostics go to the console, never into message boxes over the program.
+  delete wxLog::SetActiveTarget(new wxLogStderr);
+  static bool hooked = false;
+  if (!hooked) AddExitHook(EndSharedToolkit);
+  hooked = true;
+  return true;
+}
 
 }  // namespace
 
@@ -30,20 +54,29 @@ namespace platform_internal {
 bool EnsureNativeToolkit() {
   if (state != ToolkitState::Untried) return state == ToolkitState::Ready;
   state = ToolkitState::Unavailable;
-  // No wxIMPLEMENT_APP: the editor's own wxApp class must stay free to exist beside this one.
-  wxApp::SetInstance(new NativeApp);
-  static int argc = 1;
-  static char name[] = "quenzari";
-  static char* argv[] = {name, nullptr};
-  if (!wxEntryStart(argc, argv)) return false;  // no display; wxEntryStart has cleaned up
+  if (!StartToolkitWith(new NativeApp)) return false;
   if (!wxTheApp->CallOnInit()) {
     wxEntryCleanup();
     return false;
   }
-  // Diagnostics go to the console, never into message boxes over the game.
-  delete wxLog::SetActiveTarget(new wxLogStderr);
-  AddExitHook(CleanUpToolkit);
   state = ToolkitState::Ready;
+  return true;
+}
+
+bool RunOwnApplication(wxApp* app) {
+  if (state == ToolkitState::Unavailable) {
+    delete app;
+    return false;
+  }
+  // wx holds one application at a time: the shared one ends and starts again when next needed.
+  EndSharedToolkit();
+  if (!StartToolkitWith(app)) {
+    state = ToolkitState::Unavailable;
+    return false;
+  }
+  if (wxTheApp->CallOnInit()) wxTheApp->OnRun();
+  wxTheApp->OnExit();
+  wxEntryCleanup();  // deletes the application with whatever windows it left
   return true;
 }
 

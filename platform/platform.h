@@ -239,6 +239,23 @@ int RandomInt(int min, int max);
 double RandomReal(double min, double max);
 
 // ---------------------------------------------------------------------------------------------
+// The editor's size picker: a resizable native frame whose size the user sets and confirms.
+
+struct SizePickerLayout {
+  std::u16string title;
+  int width = 0, height = 0;        // outer size when it opens
+  int minWidth = 0, minHeight = 0;  // the smallest outer size it can be given
+  std::u16string buttonLabel;       // the one button, which confirms
+  int buttonX = 0, buttonY = 0, buttonWidth = 0, buttonHeight = 0;
+};
+// Opens the frame at (0, 0) and runs the toolkit's event loop until it closes; the drawing window
+// is not redrawn meanwhile (chosen may present frames). The button calls chosen with the frame's
+// outer size, title bar and borders included as the window manager draws them, then closes the
+// frame; the close box closes it with no call. Input that queued up for the drawing window
+// meanwhile is dropped. Returns 0 when no frame could be shown (no display), else 1.
+int RunSizePicker(const SizePickerLayout& layout, void (*chosen)(int outerWidth, int outerHeight));
+
+// ---------------------------------------------------------------------------------------------
 // Native windows (the results window and the list window). They block the game while open.
 
 int GetDesktopWidth();

@@ -9,8 +9,9 @@
 //     at given virtual times, delivered as the clock reaches them;
 //   - headless software rendering into a canvas that can be read back;
 //   - silent audio on which voices still play for their real length, in virtual time;
-//   - the file dialogs answered from a queue, the shell and child processes recorded instead of
-//     started, native windows kept in memory with their events scripted, an in-memory clipboard;
+//   - the file dialogs and the size picker answered from queues, the shell and child processes
+//     recorded instead of started, native windows kept in memory with their events scripted, an
+//     in-memory clipboard;
 //   - ExitProgram throws TestProgramExit instead of ending the process.
 // Files (documents folder, preferences, lists) stay real files, in the folder the test names.
 #pragma once
@@ -81,6 +82,12 @@ struct TestDialogRecord { std::u16string title, filter, initial; int save; };
 std::vector<TestDialogRecord> TestDialogs();                   // every dialog asked for
 std::vector<std::vector<std::string>> TestLaunches();         // argument vectors that would start
 std::u16string TestClipboard();
+
+// --- the size picker: the next one is confirmed at this outer size (raised to its minimum), or
+// closed with its close box. An empty queue answers with the close box.
+void TestQueueSizePickerAnswer(int outerWidth, int outerHeight);
+void TestQueueSizePickerClose();
+std::vector<SizePickerLayout> TestSizePickers();  // every size picker opened, in order
 
 // --- native windows (in memory)
 // The next WaitForEvent returns a close request of the open window, or an action of the button

@@ -1,6 +1,6 @@
 // replay: runs Quenzari or Borvexan in the deterministic mode of the platform against a script
 // of timed inputs (see replay_script.h), writes the screenshots the script asks for, and prints
-// the program's state when the run ends.
+// the program's state when the run ends (the editor's: the preferences file it leaves).
 //
 //   replay quenzari|borvexan SCRIPT [--documents DIR]
 //
@@ -15,6 +15,7 @@
 #include <string>
 
 #include "editor/editor_main.h"
+#include "editor/preferences_file.h"
 #include "game/game_main.h"
 #include "game/state_dump.h"
 #include "platform/platform.h"
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
     else if (v == "button") TestQueueButtonAction(TextFromUtf8(c.text));
     else if (v == "closewindow") TestQueueWindowClose();
     else if (v == "text") TestQueueTextAreaEdit(Unescape(c.text));
+    else if (v == "size") TestQueueSizePickerAnswer(c.b, c.c);
+    else if (v == "closesize") TestQueueSizePickerClose();
   }
   TestStopAt(start + script.stopAt);
 
@@ -148,7 +151,16 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < launch.size(); ++i) std::cout << (i ? " " : "") << launch[i];
     std::cout << "\n";
   }
-  if (program == "quenzari") std::cout << DescribeGameState();
+  if (program == "quenzari") {
+    std::cout << DescribeGameState();
+  } else {
+    // What the editor left for the game: the preferences file's lines, when there is one.
+    if (Stream* prefs = OpenFileForReading(PreferencesFilePath())) {
+      PreferencesLines lines = ReadPreferencesLines(prefs);
+      for (size_t k = 0; k < lines.size(); ++k)
+        std::cout << "preferences[" << (k + 1) << "]=" << TextToUtf8(lines[k]) << "\n";
+    }
+  }
   for (const PendingShot& shot : shots)
     if (!shot.done) std::cerr << "replay: no frame at " << (shot.at - start) << " ms for " << shot.file << "\n";
   return failures ? 1 : 0;

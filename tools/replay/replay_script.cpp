@@ -82,7 +82,9 @@ bool ParseReplayScript(const std::string& source, ReplayScript& script, std::str
     } else if (v == "dialog" || v == "button" || v == "text") {
       cmd.text = RestOfLine(in);
       if (v == "dialog" && cmd.text == "-") cmd.text.clear();
-    } else if (v == "closewindow") {
+    } else if (v == "size") {
+      if (!(in >> cmd.b >> cmd.c)) return fail("expected a width and a height");
+    } else if (v == "closewindow" || v == "closesize") {
     } else {
       return fail("unknown command");
     }

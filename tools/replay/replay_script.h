@@ -12,6 +12,8 @@
 //   button LABEL              the next native-window event is a press of that button
 //   closewindow               the next native-window event closes the window
 //   text TEXT                 replaces the native window's text area ("\n" for a line end)
+//   size W H                  the next size picker is confirmed at outer size W x H
+//   closesize                 the next size picker is closed with its close box
 // Blank lines and lines starting with "#" are ignored.
 #pragma once
 
@@ -22,7 +24,7 @@
 struct ReplayCommand {
   std::string verb;
   uint32_t at = 0;
-  int a = 0, b = 0, c = 0;  // key or button, x, y
+  int a = 0, b = 0, c = 0;  // key or button, x, y (or width, height)
   std::string text;         // file, path or label
 };
 
