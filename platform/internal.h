@@ -92,9 +92,10 @@ namespace platform_internal {
 // object. False when there is no display (and on every later call then). Shared by the native
 // windows, the file dialogs and the clipboard.
 bool EnsureNativeToolkit();
-// Runs app through wx's whole life: initialisation, its OnInit, its main loop until its last
-// window is gone, its OnExit, clean-up (which deletes it). The shared application, when it is
-// up, is ended first and starts again on its next use. False when there is no display.
-bool RunOwnApplication(wxApp* app);
+// Runs an application object made by makeApp through wx's whole life: initialisation, its
+// OnInit, its main loop until its last window is gone, its OnExit, clean-up (which deletes it).
+// The shared application, when it is up, is ended first and starts again on its next use.
+// False when there is no display.
+bool RunOwnApplication(wxApp* (*makeApp)());
 
 }  // namespace platform_internal

@@ -63,14 +63,12 @@ bool EnsureNativeToolkit() {
   return true;
 }
 
-bool RunOwnApplication(wxApp* app) {
-  if (state == ToolkitState::Unavailable) {
-    delete app;
-    return false;
-  }
+bool RunOwnApplication(wxApp* (*makeApp)()) {
+  if (state == ToolkitState::Unavailable) return false;
   // wx holds one application at a time: the shared one ends and starts again when next needed.
+  // Only then is the new one made, since making an application object makes it wx's current one.
   EndSharedToolkit();
-  if (!StartToolkitWith(app)) {
+  if (!StartToolkitWith(makeApp())) {
     state = ToolkitState::Unavailable;
     return false;
   }

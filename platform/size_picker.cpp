@@ -106,7 +106,7 @@ int RunSizePicker(const SizePickerLayout& layout, void (*chosen)(int outerWidth,
   }
   openingLayout = &layout;
   openingChosen = chosen;
-  bool shown = RunOwnApplication(new MyApp);
+  bool shown = RunOwnApplication([]() -> wxApp* { return new MyApp; });
   openingLayout = nullptr;
   openingChosen = nullptr;
   FlushPendingInput();

@@ -49,3 +49,15 @@ TEST(ReplayScript, KeyNames) {
   };
   for (const Case& c : cases) EXPECT_EQ(ParseKeyName(c.name), c.key) << c.name;
 }
+
+TEST(ReplayScript, SizePickerAnswers) {
+  ReplayScript s;
+  std::string error;
+  ASSERT_TRUE(ParseReplayScript("size 1000 700\nclosesize\n", s, error)) << error;
+  ASSERT_EQ(s.commands.size(), 2u);
+  EXPECT_EQ(s.commands[0].b, 1000);
+  EXPECT_EQ(s.commands[0].c, 700);
+  EXPECT_EQ(s.commands[1].verb, "closesize");
+  EXPECT_FALSE(ParseReplayScript("size 1000\n", s, error));
+  EXPECT_EQ(error, "line 1: expected a width and a height");
+}
