@@ -153,7 +153,11 @@ TEST_P(RealWindow, ScreenshotShowsTheDrawing) {
     if (shot) XDestroyImage(shot);
     XSync(x, False);
     shot = XGetImage(x, window, 0, 0, 160, 120, AllPlanes, ZPixmap);
-    if (shot && (XGetPixel(shot, 10, 10) & 0xFFFFFF) == 0xFF0000u) break;
+    // A new window may first show what an earlier window left on the screen (the server keeps no
+    // background for it), so wait for pixels that only this drawing gives together.
+    if (shot && (XGetPixel(shot, 10, 10) & 0xFFFFFF) == 0xFF0000u && (XGetPixel(shot, 5, 5) & 0xFFFFFF) == 0 &&
+        (XGetPixel(shot, 115, 65) & 0xFFFFFF) == 0xFF0000u)
+      break;
     PresentFrame(0);
     SDL_Delay(20);
   }
