@@ -1,6 +1,9 @@
 #include "game/settings.h"
 
+#include <algorithm>
+
 #include "editor/preferences_file.h"
+#include "platform/platform.h"
 
 int WindowWidth = 960;
 int WindowHeight = 680;
@@ -89,6 +92,14 @@ void BoundSettings()
     WindowWidth = 780;
   if (WindowHeight <= 519)
     WindowHeight = 520;
+  // A size no screen can show would leave the user without a window, and the editor that could
+  // mend it is reached from the game: the window keeps to the desktop, never below the minimum.
+  int desktopWidth = 0, desktopHeight = 0;
+  GetUsableDesktopSize(&desktopWidth, &desktopHeight);
+  if (desktopWidth > 0 && WindowWidth > desktopWidth)
+    WindowWidth = std::max(desktopWidth, 780);
+  if (desktopHeight > 0 && WindowHeight > desktopHeight)
+    WindowHeight = std::max(desktopHeight, 520);
   if (PanelColumns > 8)
     PanelColumns = 8;
   // Fewer columns would leave the grid no rows and the panel's parts on top of each other.

@@ -48,7 +48,8 @@ struct Stream;
 // The settings from an open preferences file (closed afterwards), or their defaults when stream
 // is null. No bounds yet.
 void ReadPreferences(Stream* stream);
-// Applies the bounds and derives GridHeight (start-up steps of the preferences). Column counts
+// Applies the bounds and derives GridHeight (start-up steps of the preferences). The window keeps
+// to the usable desktop (but not below 780 x 520). Column counts
 // below 4 are raised to 4 so that the letter grid keeps its rows, and further, up to 8, while the
 // panel would not fit the window's height.
 void BoundSettings();

@@ -31,6 +31,7 @@ struct TestModeConfig {
   uint32_t clockReadMicros = 20;      // virtual time that one clock read costs
   uint32_t inputPollMicros = 1;       // virtual time that one input poll costs
   std::vector<std::string> audioDrivers = {"pulseaudio", "alsa", "dummy"};
+  int desktopWidth = 1920, desktopHeight = 1080;  // what GetUsableDesktopSize gives
 };
 
 // Thrown by ExitProgram, and by PresentFrame/SleepMillis/WaitForEvent/input polls once the virtual clock has

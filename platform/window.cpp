@@ -292,6 +292,19 @@ void SetWindowTitle(const std::u16string& title) {
   if (s.window) SDL_SetWindowTitle(s.window, ToUtf8(title).c_str());
 }
 
+void GetUsableDesktopSize(int* width, int* height) {
+  *width = *height = 0;
+  if (TestModeOn()) {
+    *width = TestConfig().desktopWidth;
+    *height = TestConfig().desktopHeight;
+    return;
+  }
+  SDL_Rect bounds;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GetDisplayUsableBounds(0, &bounds) != 0) return;
+  *width = bounds.w;
+  *height = bounds.h;
+}
+
 int OpenGraphicsWindow(int width, int height, int depth, int hertz, int flags) {
   if (width <= 0 || height <= 0) return 0;
   return TestModeOn() ? OpenTestWindow(width, height) : OpenRealWindow(width, height);

@@ -130,6 +130,40 @@ TEST(Settings, Bounds)
   }
 }
 
+// The window keeps to the usable desktop, but never below the smallest window the game draws.
+TEST(Settings, WindowKeepsToTheDesktop)
+{
+  struct Case {
+    int desktopWidth, desktopHeight;
+    std::string width, height;
+    int windowWidth, windowHeight;
+  } cases[] = {
+      {1920, 1080, "20000", "680", 1920, 680},
+      {1920, 1080, "960", "20000", 960, 1080},
+      {1920, 1080, "99999999999", "99999999999", 1920, 1080},
+      {1920, 1080, "1920", "1080", 1920, 1080},
+      {1920, 1080, "1921", "1081", 1920, 1080},
+      {1366, 738, "1600", "900", 1366, 738},
+      {800, 480, "960", "680", 800, 520},
+      {800, 480, "700", "400", 780, 520},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " on " << c.desktopWidth << " x " << c.desktopHeight);
+    std::string documents = MakeTempFolder();
+    std::filesystem::create_directory(documents + "/Quenzari");
+    WriteBytes(documents + "/Quenzari/preferences.txt", FileOf(c.width, c.height, "4"));
+    TestModeConfig config;
+    config.documentsFolder = documents;
+    config.desktopWidth = c.desktopWidth;
+    config.desktopHeight = c.desktopHeight;
+    TestModeBegin(config);
+    ReadPreferences(OpenFileForReading(PreferencesFilePath()));
+    BoundSettings();
+    EXPECT_EQ(WindowWidth, c.windowWidth);
+    EXPECT_EQ(WindowHeight, c.windowHeight);
+  }
+}
+
 TEST(Settings, DecorationsLine)
 {
   struct Case {

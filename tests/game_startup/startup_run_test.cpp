@@ -158,6 +158,19 @@ TEST(StartUp, SmallWindowWithoutDecorations)
   EXPECT_EQ(RgbAt(frame, w, 100), 0xFFFFFFu);  // nothing beyond the picture
 }
 
+// A hand-edited width no screen can show (saturated when read) opens a window as wide as the
+// desktop instead of none.
+TEST(StartUp, WindowTooWideForAnyScreenKeepsToTheDesktop)
+{
+  std::vector<TestCanvas> frames =
+      RunStartUp(CrLfLines({"l", "99999999999", "l", "700", "l", "4", "l", "oui", "l", "0", "l", ""}));
+  EXPECT_EQ(WindowWidth, 1920);
+  EXPECT_EQ(WindowHeight, 700);
+  ASSERT_FALSE(frames.empty());
+  EXPECT_EQ(frames[0].width, 1920);
+  EXPECT_EQ(frames[0].height, 700);
+}
+
 TEST(StartUp, ConfettiStartWithinTheWindow)
 {
   RunStartUp(CrLfLines({"l", "780", "l", "520", "l", "4", "l", "oui", "l", "0", "l", ""}));
