@@ -1,46 +1,11 @@
 #pragma once
-// The lower-case form of a short text without allocating: the cutting lowers
-// every letter and grapheme it looks at, several times per letter. Equal to
-// LowerCase of the text.
+// Lower case one code unit at a time, and short texts packed into one integer: the cutting looks
+// at every letter and grapheme in lower case, several times per letter, and compares them with
+// short literals.
 #include <array>
-#include <memory>
-#include <string>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
-
-class LoweredText {
-public:
-    LoweredText() = default;
-    explicit LoweredText(std::u16string_view text) { Assign(text); }
-
-    void Assign(std::u16string_view text)
-    {
-        if (text.size() <= ShortCapacity) {
-            std::size_t i = 0;
-            for (; i < text.size(); ++i) {
-                const char16_t c = text[i];
-                if (c >= 0x80)
-                    break;
-                short_[i] = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
-            }
-            if (i == text.size()) {
-                size_ = i;
-                long_.reset();
-                return;
-            }
-        }
-        AssignSlow(text);
-    }
-    std::u16string_view View() const { return long_ ? std::u16string_view(*long_) : std::u16string_view(short_, size_); }
-    operator std::u16string_view() const { return View(); }
-
-private:
-    void AssignSlow(std::u16string_view text);
-
-    static constexpr std::size_t ShortCapacity = 15;
-    char16_t short_[ShortCapacity];
-    std::size_t size_ = 0;
-    std::unique_ptr<std::u16string> long_; // longer texts, or texts beyond ASCII
-};
 
 // The lowered Latin-1 units, one unit for one: A-Z and À-Þ except × move
 // up by 32, as their lower case does; constant so that no start-up order matters.
@@ -53,19 +18,37 @@ inline constexpr std::array<char16_t, 256> Latin1Lower = [] {
     return table;
 }();
 
-// The lowered form of text. Most letters and many graphemes are one Latin-1
-// unit, which the table lowers without copying; others are lowered into
-// scratch. The view stays valid until scratch is reassigned, whatever
-// happens to text.
-inline std::u16string_view LoweredView(std::u16string_view text, LoweredText& scratch)
+char16_t LowerUnitBeyondLatin1(char16_t c);
+
+// The lower case of one code unit, as LowerCase gives it for the unit alone (a surrogate stays
+// as it is). A text lowered unit by unit equals LowerCase of it unless it holds a surrogate pair.
+inline char16_t LowerUnit(char16_t c) { return c < 0x100 ? Latin1Lower[c] : LowerUnitBeyondLatin1(c); }
+
+// A text of at most three code units as one integer, with its length; every longer text has
+// LongTextKey, which no short text has.
+using TextKey = std::uint64_t;
+inline constexpr TextKey LongTextKey = ~TextKey(0);
+
+constexpr TextKey KeyOf(const char16_t* text, std::size_t length)
 {
-    if (text.size() == 1 && text[0] < 0x100)
-        return std::u16string_view(&Latin1Lower[text[0]], 1);
-    scratch.Assign(text);
-    return scratch.View();
+    if (length > 3)
+        return LongTextKey;
+    TextKey key = TextKey(length) << 48;
+    for (std::size_t i = 0; i < length; ++i)
+        key |= TextKey(text[i]) << (16 * i);
+    return key;
 }
 
-// Exact comparison with a literal, inlined.
+// u"ch"_key: the key of a literal, worked out by the compiler.
+consteval TextKey operator""_key(const char16_t* text, std::size_t length) { return KeyOf(text, length); }
+
+template <typename... Keys>
+[[gnu::always_inline]] inline bool OneOf(TextKey key, Keys... keys)
+{
+    return ((key == keys) || ...);
+}
+
+// Exact comparison of a text with a literal, inlined.
 template <std::size_t N>
 [[gnu::always_inline]] inline bool Is(std::u16string_view s, const char16_t (&literal)[N])
 {

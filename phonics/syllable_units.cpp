@@ -10,12 +10,65 @@
 
 namespace {
 
+using View = std::u16string_view;
+
 enum GraphemeClassValue : unsigned char { NonLetterClass = 0, ConsonantClass = 1, VowelClass = 2 };
 
 std::array<unsigned char, WorkArraySize + 1> GraphemeClass;
+std::array<int, WorkArraySize + 1> UnitStart;
 
-// Reused between calls so that lowering allocates nothing.
-LoweredText ClassScratch, GScratch, NextScratch, AfterScratch, AfterNextScratch;
+bool IsVowel(View g)
+{
+    // No vowel grapheme is longer than four units; lowering keeps the length.
+    if (g.empty() || g.size() > 4)
+        return false;
+    char16_t lowered[4];
+    for (std::size_t i = 0; i < g.size(); ++i)
+        lowered[i] = LowerUnit(g[i]);
+    return IsLoweredVowelGrapheme(View(lowered, g.size())) == 1;
+}
+
+// The key of the grapheme in lower case.
+TextKey LoweredKey(View g)
+{
+    if (g.size() > 3)
+        return LongTextKey;
+    char16_t lowered[3];
+    for (std::size_t i = 0; i < g.size(); ++i)
+        lowered[i] = LowerUnit(g[i]);
+    return KeyOf(lowered, g.size());
+}
+
+bool LowersTo(View g, View lowered)
+{
+    if (g.size() != lowered.size())
+        return false;
+    for (std::size_t i = 0; i < g.size(); ++i)
+        if (LowerUnit(g[i]) != lowered[i])
+            return false;
+    return true;
+}
+
+bool HasSurrogate(View g)
+{
+    for (char16_t c : g)
+        if (c >= 0xD800 && c <= 0xDFFF)
+            return true;
+    return false;
+}
+
+// The two graphemes are equal in lower case (unit by unit unless a surrogate pair may lower).
+bool SameLowered(View a, View b)
+{
+    if (HasSurrogate(a) || HasSurrogate(b))
+        return LowerCase(a) == LowerCase(b);
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (LowerUnit(a[i]) != LowerUnit(b[i]))
+            return false;
+    return true;
+}
 
 } // namespace
 
@@ -29,7 +82,7 @@ void BuildSyllableUnits()
         n = WorkArraySize;
 
     for (int i = 0; i < n; ++i) {
-        if (IsLoweredVowelGrapheme(LoweredView(G[i], ClassScratch)))
+        if (IsVowel(G[i]))
             GraphemeClass[i] = VowelClass;
         else if (IsNonLetter(G[i]))
             GraphemeClass[i] = NonLetterClass;
@@ -45,43 +98,61 @@ void BuildSyllableUnits()
         return;
     }
 
-    // The unit being built is written in place, keeping each entry's capacity.
+    // Where each unit starts (a grapheme index); the units are written at the end, each in one
+    // go into its entry, which keeps its capacity.
+    std::array<int, WorkArraySize + 1>& first = UnitStart;
     int units = 0;
-    SyllableUnits[0].clear();
-    auto cut = [&] { SyllableUnits[++units].clear(); };
+    first[0] = 0;
+    std::size_t unitLength = 0; // units of text in the unit so far, before G[j]
+    auto cut = [&](int j) {
+        first[++units] = j + 1;
+        unitLength = 0;
+    };
 
     for (int j = 0; j <= n - 2; ++j) {
-        std::u16string& u = SyllableUnits[units];
-        u += G[j];
+        // The unit is G[j] alone when nothing longer than "" came before it.
+        const bool alone = unitLength == 0;
+        unitLength += G[j].size();
         if (C[j] == VowelClass && C[j + 1] == VowelClass) {
             // Two vowel graphemes: apart, with a few exceptions.
-            const std::u16string_view g = LoweredView(G[j], GScratch);
-            const std::u16string_view next = LoweredView(G[j + 1], NextScratch);
-            if (Is(g, u"ill") || Is(g, u"eill")) {
+            const TextKey g = LoweredKey(G[j]);
+            const TextKey next = LoweredKey(G[j + 1]);
+            if (g == u"ill"_key || LowersTo(G[j], u"eill")) {
                 if (j > 0 && C[j - 1] == ConsonantClass) {
-                    const bool keepTogether =
-                        Is(next, u"e") && (j >= n - 3 || LoweredView(G[j + 2], AfterScratch) != LoweredView(G[j + 3], AfterNextScratch));
+                    const bool keepTogether = next == u"e"_key && (j >= n - 3 || !SameLowered(G[j + 2], G[j + 3]));
                     if (!keepTogether)
-                        cut();
+                        cut(j);
                 }
-            } else if (Is(g, u"o") && (Is(next, u"e") || Is(next, u"eu") || Is(next, u"ei"))) {
-            } else if (Is(g, u"œ") && (Is(G[j + 1], u"u") || Is(next, u"i"))) {
-            } else if (u == G[j] && Is(g, u"y")) {
+            } else if (g == u"o"_key && OneOf(next, u"e"_key, u"eu"_key, u"ei"_key)) {
+            } else if (g == u"œ"_key && (G[j + 1] == u"u" || next == u"i"_key)) {
+            } else if (alone && g == u"y"_key) {
             } else {
-                cut();
+                cut(j);
             }
         } else if (C[j] == ConsonantClass) {
             // Two consonant graphemes followed by a letter, with something before them.
-            if (u != G[j] && C[j + 1] == ConsonantClass && j < n - 2 && C[j + 2] != NonLetterClass)
-                cut();
+            if (!alone && C[j + 1] == ConsonantClass && j < n - 2 && C[j + 2] != NonLetterClass)
+                cut(j);
         } else if (C[j] == NonLetterClass) {
             if (!(IsDigit(G[j]) && IsDigit(G[j + 1])))
-                cut();
+                cut(j);
         } else if (C[j] == VowelClass && C[j + 1] == ConsonantClass && C[j + 2] == VowelClass) {
-            cut();
+            cut(j);
         }
-        if (j == n - 2)
-            SyllableUnits[units++] += G[n - 1];
+    }
+    // The last grapheme ends the last unit.
+    first[++units] = n;
+
+    for (int u = 0; u < units; ++u) {
+        std::size_t length = 0;
+        for (int j = first[u]; j < first[u + 1]; ++j)
+            length += G[j].size();
+        std::u16string& unit = SyllableUnits[u];
+        unit.resize(length);
+        char16_t* to = unit.data();
+        for (int j = first[u]; j < first[u + 1]; ++j)
+            for (char16_t c : G[j])
+                *to++ = c;
     }
     LastUnitIndex = units - 1;
 }

@@ -114,17 +114,16 @@ TEST(LowerAccentedLetter, LeavesTheSmallFormInTheScratch)
     }
 }
 
-// The cutting lowers single Latin-1 units through a fixed table; it must agree
-// with the full lowering for every one of them, and longer texts with LowerCase.
-TEST(LoweredView, AgreesWithLowerCase)
+// The cutting lowers texts one code unit at a time; for every unit outside the surrogates that
+// must be what LowerCase gives, one unit for one.
+TEST(LowerUnit, AgreesWithLowerCase)
 {
-    LoweredText scratch;
-    for (int c = 0; c < 0x100; ++c) {
+    for (int c = 0; c < 0x10000; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
         const std::u16string unit(1, static_cast<char16_t>(c));
-        EXPECT_EQ(std::u16string(LoweredView(unit, scratch)), LowerCase(unit)) << c;
+        ASSERT_EQ(std::u16string(1, LowerUnit(static_cast<char16_t>(c))), LowerCase(unit)) << c;
     }
-    for (std::u16string_view text : {u"", u"ŒU", u"İ", u"EAU", u"\u0130l", u"ÉÈÊ"})
-        EXPECT_EQ(std::u16string(LoweredView(text, scratch)), LowerCase(text)) << Utf8(std::u16string(text));
 }
 
 TEST(FormatInt, WritesDecimalWithSign)

@@ -1,5 +1,8 @@
-#include <ostream>
+#include <array>
+#include <cstdint>
 #include <fstream>
+#include <iterator>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -279,6 +282,99 @@ TEST(Segmentation, FrenchWordListJoinsBack)
         ++words;
     }
     EXPECT_GT(words, 1000);
+}
+
+// The cuts of many items at once, printed as segment_items prints them (pieces joined by "|",
+// one UTF-8 line an item), folded into one FNV-1a digest per kind of cut. The expected digests
+// are those of the cutting as it stood before it was made faster; any changed cut changes them.
+struct CutDigests {
+    std::uint64_t syllableGraphemes = 0xcbf29ce484222325ull, graphemes = syllableGraphemes, units = syllableGraphemes;
+};
+
+void Fold(std::uint64_t& digest, const std::u16string& line)
+{
+    for (unsigned char byte : Utf8(line) + "\n") {
+        digest ^= byte;
+        digest *= 0x100000001b3ull;
+    }
+}
+
+void AddCuts(CutDigests& d, std::u16string_view item)
+{
+    Fold(d.graphemes, GraphemesOf(item, 3));
+    Fold(d.syllableGraphemes, GraphemesOf(item, 2));
+    BuildSyllableUnits();
+    Fold(d.units, Join(SyllableUnits.data(), LastUnitIndex + 1));
+}
+
+// Every item of one to four letters from the letters the rules look at, in upper and lower
+// case, with apostrophes, ligature codes, tabs and spaces.
+TEST(Segmentation, EveryShortItemCutsAsBefore)
+{
+    const std::u16string alphabet = u"aeiuolgnsrt'\u0092\u009C\t UhcqmÉyœŒ";
+    const int size = static_cast<int>(alphabet.size());
+    CutDigests d;
+    for (int length = 1, total = size; length <= 4; ++length, total *= size) {
+        for (int code = 0; code < total; ++code) {
+            std::u16string item;
+            for (int i = 0, rest = code; i < length; ++i, rest /= size)
+                item += alphabet[rest % size];
+            AddCuts(d, item);
+        }
+    }
+    EXPECT_EQ(d.syllableGraphemes, 0x7659a715a2b0db71ull);
+    EXPECT_EQ(d.graphemes, 0x351b3efe482e3027ull);
+    EXPECT_EQ(d.units, 0xf7665238d4a8690full);
+}
+
+// The whole French word list (wfrench 1.2.7), when the system has that one.
+TEST(Segmentation, FrenchWordListCutsAsBefore)
+{
+    std::ifstream in(QUENZARI_FRENCH_WORDS, std::ios::binary);
+    const std::string list((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::uint64_t listDigest = 0xcbf29ce484222325ull;
+    for (unsigned char byte : list) {
+        listDigest ^= byte;
+        listDigest *= 0x100000001b3ull;
+    }
+    if (listDigest != 0xa1b8c7e0707da8daull)
+        GTEST_SKIP() << "not the word list the digests were made from";
+    CutDigests d;
+    std::size_t at = 0;
+    while (at < list.size()) {
+        const std::size_t end = list.find('\n', at);
+        const icu::UnicodeString text = icu::UnicodeString::fromUTF8(list.substr(at, end - at));
+        AddCuts(d, std::u16string(text.getBuffer(), text.getBuffer() + text.length()));
+        at = end + 1;
+    }
+    EXPECT_EQ(d.syllableGraphemes, 0x99adc0c69975ab42ull);
+    EXPECT_EQ(d.graphemes, 0xd2125616dcdbc93eull);
+    EXPECT_EQ(d.units, 0xed2035cf2f8deec2ull);
+}
+
+// Running the steps one by one, as the driver does, gives what the driver gives: the graphemes,
+// their count and the normalised letters.
+TEST(Segmentation, SingleStepsCutAsTheDriver)
+{
+    for (std::u16string_view item : {u"chocolat", u"l\u0092arbre", u"a\tœ\u009Cill", u"grenouille", u"Qu'il",
+                                     u"travaille", u"aggraver", u"", u"ÉEAU ets"}) {
+        for (int mode : {2, 3}) {
+            const std::u16string driven = GraphemesOf(item, mode);
+            const std::array<std::u16string, WorkArraySize> letters = Letters;
+            const int count = GraphemeIndex;
+
+            CurrentItem = item;
+            SplitItemIntoLetters();
+            for (LetterIndex = 0; LetterIndex <= LastLetterIndex; ++LetterIndex) {
+                MergeLetterIntoGraphemes();
+                ++GraphemeIndex;
+            }
+            EXPECT_EQ(GraphemeIndex, count) << Utf8(item);
+            EXPECT_EQ(Utf8(Join(Graphemes.data(), GraphemeIndex)), Utf8(driven)) << Utf8(item) << " mode " << mode;
+            for (int j = 0; j <= LastLetterIndex; ++j)
+                EXPECT_EQ(Utf8(Letters[j]), Utf8(letters[j])) << Utf8(item) << " letter " << j;
+        }
+    }
 }
 
 } // namespace
