@@ -42,6 +42,7 @@ bool StartUpThroughLoadingScreen()
 
   DerivePanelLayout();
   LoadPictures();
+  ReportMissingResources();
   InitGraphemeTables();
   CreateButtonPictures();
   CountErrorPictures();

@@ -1,6 +1,9 @@
 #include "game/resources.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "game/settings.h"
 #include "phonics/format_int.h"
@@ -122,11 +125,34 @@ constexpr int SmoothedFont = 4;
 constexpr int DefaultImageFlags = -1;
 constexpr int UnmaskedImageFlags = 8;
 
-Image* Picture(const char16_t* file) { return LoadImageFile(file, DefaultImageFlags); }
+// Every resource file tried since LoadFonts, and whether it loaded, for the one report.
+struct Tried {
+  std::u16string file;
+  bool loaded;
+};
+std::vector<Tried> TriedFiles;
+
+template <typename T>
+T* Noted(T* resource, const char16_t* file)
+{
+  for (Tried& t : TriedFiles)
+    if (t.file == file) {
+      t.loaded = t.loaded && resource;
+      return resource;
+    }
+  TriedFiles.push_back({file, resource != nullptr});
+  return resource;
+}
+
+DrawFont* Font(const char16_t* file, int size) { return Noted(LoadDrawFont(file, size, SmoothedFont), file); }
+
+Sound* SoundFile(const char16_t* file) { return Noted(LoadSoundFile(file, 0), file); }
+
+Image* Picture(const char16_t* file) { return Noted(LoadImageFile(file, DefaultImageFlags), file); }
 
 Image* Strip(const char16_t* file, int cellW, int cellH, int frames)
 {
-  return LoadImageStrip(file, cellW, cellH, 0, frames, DefaultImageFlags);
+  return Noted(LoadImageStrip(file, cellW, cellH, 0, frames, DefaultImageFlags), file);
 }
 
 Image* Varying(const char16_t* decorated, const char16_t* plain)
@@ -138,31 +164,32 @@ Image* Varying(const char16_t* decorated, const char16_t* plain)
 
 void LoadFonts()
 {
+  TriedFiles.clear();  // start-up loads the fonts first
   for (int k = 0; k < ItemFontCount; ++k)
-    ItemFonts[k] = LoadDrawFont(u"images/tm.lif", 80 - 4 * k, SmoothedFont);
-  ArFont22 = LoadDrawFont(u"images/ar.lif", 22, SmoothedFont);
-  ArFont16 = LoadDrawFont(u"images/ar.lif", 16, SmoothedFont);
-  AriFont22 = LoadDrawFont(u"images/ari.lif", 22, SmoothedFont);
-  AriFont38 = LoadDrawFont(u"images/ari.lif", 38, SmoothedFont);
+    ItemFonts[k] = Font(u"images/tm.lif", 80 - 4 * k);
+  ArFont22 = Font(u"images/ar.lif", 22);
+  ArFont16 = Font(u"images/ar.lif", 16);
+  AriFont22 = Font(u"images/ari.lif", 22);
+  AriFont38 = Font(u"images/ari.lif", 38);
 }
 
 void LoadSounds()
 {
-  SndReussi = LoadSoundFile(u"sons/reussi.lsf", 0);
-  SndIntroMusique = LoadSoundFile(u"sons/intromusiquec.lsf", 0);
-  SndScorePlus = LoadSoundFile(u"sons/scoreplus.lsf", 0);
-  SndClick = LoadSoundFile(u"sons/click.lsf", 0);
-  SndOups = LoadSoundFile(u"sons/oups.lsf", 0);
-  SndAttention = LoadSoundFile(u"sons/attention.lsf", 0);
-  SndBoing = LoadSoundFile(u"sons/boing.lsf", 0);
-  SndEtVoila = LoadSoundFile(u"sons/etvoila.lsf", 0);
-  SndSwitch = LoadSoundFile(u"sons/switch.lsf", 0);
-  SndBalai = LoadSoundFile(u"sons/balai.lsf", 0);
-  SndVitre = LoadSoundFile(u"sons/vitre.lsf", 0);
-  SndPiedG = LoadSoundFile(u"sons/piedg.lsf", 0);
-  SndPiedD = LoadSoundFile(u"sons/piedd.lsf", 0);
-  SndCoucou = LoadSoundFile(u"sons/coucou.lsf", 0);
-  SndAutoScore = LoadSoundFile(u"sons/autoscore.lsf", 0);
+  SndReussi = SoundFile(u"sons/reussi.lsf");
+  SndIntroMusique = SoundFile(u"sons/intromusiquec.lsf");
+  SndScorePlus = SoundFile(u"sons/scoreplus.lsf");
+  SndClick = SoundFile(u"sons/click.lsf");
+  SndOups = SoundFile(u"sons/oups.lsf");
+  SndAttention = SoundFile(u"sons/attention.lsf");
+  SndBoing = SoundFile(u"sons/boing.lsf");
+  SndEtVoila = SoundFile(u"sons/etvoila.lsf");
+  SndSwitch = SoundFile(u"sons/switch.lsf");
+  SndBalai = SoundFile(u"sons/balai.lsf");
+  SndVitre = SoundFile(u"sons/vitre.lsf");
+  SndPiedG = SoundFile(u"sons/piedg.lsf");
+  SndPiedD = SoundFile(u"sons/piedd.lsf");
+  SndCoucou = SoundFile(u"sons/coucou.lsf");
+  SndAutoScore = SoundFile(u"sons/autoscore.lsf");
 }
 
 void LoadPictures()
@@ -270,6 +297,38 @@ void CreateButtonPictures()
     VowelButtonsOff[k] = CreateBlankImage(40, 60, 1, UnmaskedImageFlags);
     VowelButtonsOn[k] = CreateBlankImage(40, 60, 1, UnmaskedImageFlags);
   }
+}
+
+void ReportMissingResources()
+{
+  // A folder of which nothing loaded is named alone (missing, or unreadable as a whole); else
+  // the files that did not load.
+  std::u16string named;
+  std::vector<std::u16string> folders;
+  for (const Tried& t : TriedFiles) {
+    const std::u16string folder = t.file.substr(0, t.file.find(u'/'));
+    bool nothingLoaded = true;
+    for (const Tried& other : TriedFiles)
+      if (other.loaded && other.file.starts_with(folder + u"/"))
+        nothingLoaded = false;
+    std::u16string item;
+    if (nothingLoaded || GetPathKind(folder) != 2) {
+      if (std::find(folders.begin(), folders.end(), folder) != folders.end())
+        continue;
+      folders.push_back(folder);
+      item = folder + u"/ (the whole folder)";
+    } else if (!t.loaded) {
+      item = t.file;
+    } else {
+      continue;
+    }
+    named += (named.empty() ? u"" : u", ") + item;
+  }
+  TriedFiles.clear();
+  if (named.empty())
+    return;
+  std::fprintf(stderr, "Quenzari: missing or unreadable in %s: %s; the game runs without them\n",
+               PathToSystemBytes(GetProgramFolder()).c_str(), TextToUtf8(named).c_str());
 }
 
 void CountErrorPictures()

@@ -116,3 +116,6 @@ void LoadSounds();
 void LoadPictures();
 void CreateButtonPictures();
 void CountErrorPictures();
+// Says once on the console which resource folders or files tried since LoadFonts did not load
+// (nothing when all did). The game runs on without them.
+void ReportMissingResources();

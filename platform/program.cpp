@@ -5,6 +5,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "platform/internal.h"
@@ -64,6 +65,19 @@ using namespace platform_internal;
 
 void PlatformInit(const char* argv0) {
   if (TestModeOn()) return;  // the test's own folder stands
+  // SIGTERM and SIGINT end the program at once, by their default action: SDL would turn them
+  // into a close request, which the editor answers by starting the game (at logout, say), and
+  // which nothing reads while a native window is open.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  const char* slash = argv0 ? std::strrchr(argv0, '/') : nullptr;
+  const char* name = slash ? slash + 1 : argv0 && *argv0 ? argv0 : "Quenzari";
+  // Without a display SDL falls back to drivers that draw nowhere: the program would run on,
+  // unseen, for ever. Those drivers are for the deterministic mode only.
+  const char* driver = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : nullptr;
+  if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+    std::fprintf(stderr, "%s: no display is available (DISPLAY or WAYLAND_DISPLAY must name a running one)\n", name);
+    std::exit(1);
+  }
   programFolder = ExecutableFolder(argv0);
   if (chdir(programFolder.c_str()) != 0)
     std::fprintf(stderr, "cannot enter the program folder %s\n", programFolder.c_str());

@@ -218,6 +218,47 @@ TEST(Catalogue, AHostilePictureIsAPictureThatFailedToLoad)
   ExpectStrip(ImgChifAnim, DecorOnlyPictures[9]);
 }
 
+// What the console says after loading: one line naming the folders of which nothing loaded and
+// the other files that did not, or nothing at all.
+std::string ReportAfterLoading(const std::string& program, bool decorations = true)
+{
+  BeginTestMode(MakeTempFolder(), program);
+  DecorOn = decorations;
+  WindowWidth = 960;
+  WindowHeight = 680;
+  PanelColumns = 4;
+  BoundSettings();
+  DerivePanelLayout();
+  EXPECT_EQ(OpenGraphicsWindow(WindowWidth, WindowHeight, 0, 60, 0), 1);
+  testing::internal::CaptureStderr();
+  LoadFonts();
+  LoadSounds();
+  LoadPictures();
+  ReportMissingResources();
+  return testing::internal::GetCapturedStderr();
+}
+
+TEST(Catalogue, MissingResourcesAreNamedOnceOnTheConsole)
+{
+  const std::string empty = MakeTempFolder();
+  EXPECT_EQ(ReportAfterLoading(empty), "Quenzari: missing or unreadable in " + empty +
+                                           ": images/ (the whole folder), sons/ (the whole folder), animations/ "
+                                           "(the whole folder); the game runs without them\n");
+
+  // The picture folder alone: its fonts and one picture are named, the sounds as a folder.
+  ProgramFolder folder;
+  std::filesystem::remove(folder.path + "/images/sol.lif");
+  EXPECT_EQ(ReportAfterLoading(folder.path), "Quenzari: missing or unreadable in " + folder.path +
+                                                 ": images/tm.lif, images/ar.lif, images/ari.lif, sons/ (the whole "
+                                                 "folder), images/sol.lif; the game runs without them\n");
+  // Decoration-only files are not looked for without decorations.
+  std::filesystem::remove_all(folder.path + "/animations");
+  EXPECT_EQ(ReportAfterLoading(folder.path, false).find("animations"), std::string::npos);
+
+  // The folder the programs are built into holds everything: nothing is said.
+  EXPECT_EQ(ReportAfterLoading(QUENZARI_RUN_DIR), "");
+}
+
 TEST(Catalogue, BlankPicturesFollowTheLayout)
 {
   ProgramFolder folder;
