@@ -15,6 +15,7 @@
 
 // Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 namespace {
@@ -115,8 +116,23 @@ std::string MakeProgramFolder(const std::string& folder, const std::string& prog
   return folder + "/" + program;
 }
 
-// The top-level window whose name is title, once it is shown.
-Window WaitForWindow(Display* x, const char* title, int ms) {
+// The process a window belongs to, as SDL marks it; 0 when unmarked.
+long WindowPid(Display* x, Window w) {
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  long pid = 0;
+  if (XGetWindowProperty(x, w, XInternAtom(x, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL, &type, &format,
+                         &count, &after, &data) == Success && data && count == 1)
+    pid = *reinterpret_cast<long*>(data);
+  if (data) XFree(data);
+  return pid;
+}
+
+// The shown top-level window of the process pid named title (a window of the program ended
+// just before may linger a moment).
+Window WaitForWindow(Display* x, const char* title, pid_t pid, int ms) {
   auto until = Clock::now() + std::chrono::milliseconds(ms);
   while (Clock::now() < until) {
     Window root, parent, *children = nullptr, found = 0;
@@ -126,7 +142,8 @@ Window WaitForWindow(Display* x, const char* title, int ms) {
         char* name = nullptr;
         XWindowAttributes a;
         if (XFetchName(x, children[i], &name) && name) {
-          if (std::strcmp(name, title) == 0 && XGetWindowAttributes(x, children[i], &a) && a.map_state == IsViewable)
+          if (std::strcmp(name, title) == 0 && WindowPid(x, children[i]) == pid &&
+              XGetWindowAttributes(x, children[i], &a) && a.map_state == IsViewable)
             found = children[i];
           XFree(name);
         }
@@ -186,7 +203,7 @@ TEST_F(Programs, SignalsEndEitherProgramAtOnceStartingNothing) {
     SCOPED_TRACE(std::string(c.program) + " " + strsignal(c.signal));
     const std::string folder = dir_.path + "/" + c.program + std::to_string(c.signal);
     Program p(MakeProgramFolder(folder, c.program, c.other, true), Env(), folder + "/output.txt");
-    ASSERT_NE(WaitForWindow(x_, c.program, 20000), 0u) << Read(folder + "/output.txt");
+    ASSERT_NE(WaitForWindow(x_, c.program, p.pid(), 20000), 0u) << Read(folder + "/output.txt");
     kill(p.pid(), c.signal);
     ASSERT_TRUE(p.Ended(2000)) << "still running two seconds after the signal";
     EXPECT_TRUE(WIFSIGNALED(p.status()) && WTERMSIG(p.status()) == c.signal) << p.status();
@@ -202,7 +219,7 @@ TEST_F(Programs, EditorCloseBoxStartsTheGame) {
     SCOPED_TRACE(name);
     const std::string folder = dir_.path + "/" + name;
     Program p(MakeProgramFolder(folder, "Borvexan", "Quenzari", false), Env(), folder + "/output.txt");
-    Window w = WaitForWindow(x_, "Borvexan", 20000);
+    Window w = WaitForWindow(x_, "Borvexan", p.pid(), 20000);
     ASSERT_NE(w, 0u) << Read(folder + "/output.txt");
     SendCloseRequest(x_, w);
     ASSERT_TRUE(p.Ended(5000));
@@ -215,7 +232,7 @@ TEST_F(Programs, EditorCloseBoxStartsTheGame) {
 TEST_F(Programs, GameEditorIconStartsTheEditorFromALatin1Folder) {
   const std::string folder = dir_.path + "/\xE9l\xE8ve";
   Program p(MakeProgramFolder(folder, "Quenzari", "Borvexan", true), Env(), folder + "/output.txt");
-  Window w = WaitForWindow(x_, "Quenzari", 20000);
+  Window w = WaitForWindow(x_, "Quenzari", p.pid(), 20000);
   ASSERT_NE(w, 0u) << Read(folder + "/output.txt");
   // Clicked until the home screen takes it (the loading screen reads no input).
   auto until = Clock::now() + std::chrono::seconds(20);
