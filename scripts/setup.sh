@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   libsdl2-dev libfreetype-dev libpng-dev libjpeg-dev libstb-dev libogg-dev libvorbis-dev
   libwxgtk3.2-dev libicu-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libhyphen-dev hyphen-fr
+  libgtest-dev libgmock-dev libbenchmark-dev libhyphen-dev hyphen-fr clang-14 libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri xdotool x11-utils imagemagick openbox
   vorbis-tools sox espeak-ng librsvg2-bin
   fonts-liberation2 fonts-dejavu-core wfrench xdg-utils bc
