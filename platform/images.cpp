@@ -151,10 +151,12 @@ bool DecodePnm(const unsigned char* data, size_t size, DecodedPicture& out) {
   const size_t samples = size_t(w) * size_t(h) * channels;
   if ((size - i) / sampleBytes < samples) return false;  // cut off
   const unsigned char* p = data + i;
+  const uint32_t top = uint32_t(maximum);
+  auto scaled = [top](uint32_t v) { return ((v > top ? top : v) * 255 + top / 2) / top; };
+  uint32_t byteValues[256];  // one-byte samples, scaled once
+  for (uint32_t v = 0; v < 256; ++v) byteValues[v] = scaled(v);
   auto sample = [&](size_t k) {
-    uint32_t v = sampleBytes == 2 ? uint32_t(p[2 * k]) << 8 | p[2 * k + 1] : p[k];
-    if (v > maximum) v = uint32_t(maximum);
-    return uint32_t((v * 255 + uint32_t(maximum) / 2) / uint32_t(maximum));
+    return sampleBytes == 2 ? scaled(uint32_t(p[2 * k]) << 8 | p[2 * k + 1]) : byteValues[p[k]];
   };
   out.w = int(w), out.h = int(h);
   out.argb.resize(size_t(w) * size_t(h));
