@@ -19,6 +19,9 @@ namespace {
 uint64_t virtualMicros = 0;
 bool stopSet = false;
 int64_t stopAfterMs = 0;  // elapsed virtual milliseconds after which a run stops
+// The local clock time of test mode: clockTimeSeconds at the virtual moment clockTimeSetMicros.
+int64_t clockTimeSeconds = 0;
+uint64_t clockTimeSetMicros = 0;
 
 uint64_t MonotonicMicros() {
   timespec t;
@@ -35,6 +38,8 @@ void ResetClockForTest() {
   virtualMicros = 0;
   stopSet = false;
   stopAfterMs = 0;
+  clockTimeSeconds = TestConfig().startClockTimeSeconds;
+  clockTimeSetMicros = 0;
 }
 
 uint64_t VirtualMicros() { return virtualMicros; }
@@ -52,6 +57,11 @@ using namespace platform_internal;
 uint32_t TestNow() { return uint32_t(TestConfig().startClock + virtualMicros / 1000); }
 
 void TestAdvance(uint32_t ms) { AdvanceVirtualMicros(uint64_t(ms) * 1000); }
+
+void TestSetClockTime(int secondsAfterMidnight) {
+  clockTimeSeconds = secondsAfterMidnight;
+  clockTimeSetMicros = virtualMicros;
+}
 
 void TestStopAt(uint32_t clock) {
   stopSet = true;
@@ -81,7 +91,7 @@ void SleepMillis(int ms) {
 std::u16string FormatClockTime() {
   int h, m, s;
   if (TestModeOn()) {
-    int64_t seconds = int64_t(TestConfig().startClockTimeSeconds) + int64_t(virtualMicros / 1000000);
+    int64_t seconds = clockTimeSeconds + int64_t((virtualMicros - clockTimeSetMicros) / 1000000);
     seconds %= 86400;
     if (seconds < 0) seconds += 86400;
     h = int(seconds / 3600), m = int(seconds / 60 % 60), s = int(seconds % 60);

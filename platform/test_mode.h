@@ -47,6 +47,9 @@ bool IsTestMode();
 uint32_t TestNow();                 // the virtual clock, without the cost of a read
 void TestAdvance(uint32_t ms);      // moves the clock on (delivering input that falls due)
 void TestStopAt(uint32_t clock);    // a run ends at the first present or sleep past this time
+// The local clock time (FormatClockTime) is this many seconds after midnight now, and runs on with
+// the virtual clock.
+void TestSetClockTime(int secondsAfterMidnight);
 
 // --- scripted input (times are timeGetTime values; an event at a time already past is delivered
 // at the next input or clock call)

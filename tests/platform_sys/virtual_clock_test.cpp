@@ -87,6 +87,19 @@ TEST(FormatClockTime, FollowsTheVirtualClock) {
   EXPECT_EQ(FormatClockTime(), u"00:00:01");
 }
 
+TEST(FormatClockTime, CanBeSetAndRunsOnFromThere) {
+  TestModeBegin(Config(100000, 9 * 3600));
+  TestAdvance(5500);
+  TestSetClockTime(10 * 3600 + 30);
+  EXPECT_EQ(FormatClockTime(), u"10:00:30");
+  TestAdvance(999);
+  EXPECT_EQ(FormatClockTime(), u"10:00:30");
+  TestAdvance(29001);
+  EXPECT_EQ(FormatClockTime(), u"10:01:00");
+  TestModeBegin(Config(100000, 9 * 3600));  // a new run starts from its configured time again
+  EXPECT_EQ(FormatClockTime(), u"09:00:00");
+}
+
 TEST(TickTimer, CountsWholeTicksAtFractionalRates) {
   struct Case {
     double hertz;

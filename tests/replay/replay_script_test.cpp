@@ -9,10 +9,10 @@ TEST(ReplayScript, ReadsEveryCommand) {
   std::string error;
   ASSERT_TRUE(ParseReplayScript("# a comment\n\nkey 10 Enter\r\nclick 20 2 300 40\nmove 30 5 6\n"
                                 "shot 40 /tmp/a b.png\ndialog -\ndialog /x/liste.txt\nbutton Fermer\n"
-                                "closewindow\nstop 900\n",
+                                "closewindow\nclock 50 10:00:30\nstop 900\n",
                                 s, error))
       << error;
-  ASSERT_EQ(s.commands.size(), 9u);
+  ASSERT_EQ(s.commands.size(), 10u);
   EXPECT_EQ(s.commands[0].verb, "key");
   EXPECT_EQ(s.commands[0].a, Key::Enter);
   EXPECT_EQ(s.commands[1].a, 2);
@@ -22,6 +22,8 @@ TEST(ReplayScript, ReadsEveryCommand) {
   EXPECT_EQ(s.commands[4].text, "");  // "-" cancels the dialog
   EXPECT_EQ(s.commands[5].text, "/x/liste.txt");
   EXPECT_EQ(s.commands[6].text, "Fermer");
+  EXPECT_EQ(s.commands[8].at, 50u);
+  EXPECT_EQ(s.commands[8].a, 10 * 3600 + 30);
   EXPECT_EQ(s.stopAt, 900u);
 }
 
@@ -33,6 +35,8 @@ TEST(ReplayScript, RejectsMalformedLinesWithTheirNumber) {
       {"shot 5\n", "line 1: expected a file"},
       {"jump 5\n", "line 1: unknown command"},
       {"stop -4\n", "line 1: expected a time"},
+      {"clock 5 10:61:00\n", "line 1: expected a time and HH:MM:SS"},
+      {"clock 5 10-00-00\n", "line 1: expected a time and HH:MM:SS"},
   };
   for (const Case& c : cases) {
     ReplayScript s;

@@ -30,6 +30,12 @@ struct PendingShot {
   bool done = false;
 };
 
+struct PendingClock {
+  uint32_t at;
+  int seconds;
+  bool done = false;
+};
+
 std::u16string Unescape(const std::string& text) {
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
@@ -98,6 +104,7 @@ int main(int argc, char** argv) {
 
   const uint32_t start = TestNow();
   std::vector<PendingShot> shots;
+  std::vector<PendingClock> clocks;
   for (const ReplayCommand& c : script.commands) {
     uint32_t at = start + c.at;
     const std::string& v = c.verb;
@@ -110,6 +117,8 @@ int main(int argc, char** argv) {
     else if (v == "move") TestPointerMove(at, c.b, c.c);
     else if (v == "close") TestQuitRequest(at);
     else if (v == "shot") shots.push_back({at, c.text});
+    else if (v == "clock" && c.at == 0) TestSetClockTime(c.a);
+    else if (v == "clock") clocks.push_back({at, c.a});
     else if (v == "dialog") TestQueueFileDialogAnswer(TextFromUtf8(c.text));
     else if (v == "button") TestQueueButtonAction(TextFromUtf8(c.text));
     else if (v == "closewindow") TestQueueWindowClose();
@@ -121,6 +130,12 @@ int main(int argc, char** argv) {
 
   int failures = 0;
   TestOnPresent([&] {
+    // A clock time set for a moment takes effect at the first frame from then on.
+    for (PendingClock& clock : clocks) {
+      if (clock.done || TestNow() < clock.at) continue;
+      clock.done = true;
+      TestSetClockTime(clock.seconds + static_cast<int>((TestNow() - clock.at) / 1000));
+    }
     for (PendingShot& shot : shots) {
       if (shot.done || TestNow() < shot.at) continue;
       shot.done = true;

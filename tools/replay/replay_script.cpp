@@ -76,6 +76,16 @@ bool ParseReplayScript(const std::string& source, ReplayScript& script, std::str
       if (!ReadTime(in, cmd.at)) return fail("expected a time and a file");
       cmd.text = RestOfLine(in);
       if (cmd.text.empty()) return fail("expected a file");
+    } else if (v == "clock") {
+      std::string hms;
+      int h, m, sec;
+      char c1, c2, rest;
+      if (!ReadTime(in, cmd.at) || !(in >> hms)) return fail("expected a time and HH:MM:SS");
+      std::istringstream t(hms);
+      if (!(t >> h >> c1 >> m >> c2 >> sec) || c1 != ':' || c2 != ':' || (t >> rest) || h < 0 || h > 23 ||
+          m < 0 || m > 59 || sec < 0 || sec > 59)
+        return fail("expected a time and HH:MM:SS");
+      cmd.a = h * 3600 + m * 60 + sec;
     } else if (v == "stop") {
       if (!ReadTime(in, cmd.at)) return fail("expected a time");
       script.stopAt = cmd.at;

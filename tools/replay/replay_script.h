@@ -7,6 +7,7 @@
 //   move AT X Y
 //   close AT                  the window's close box
 //   shot AT FILE.png          the first frame presented at or after AT
+//   clock AT HH:MM:SS         the local clock time from AT on (default: 09:00:00 at the start)
 //   stop AT                   ends the run (default: 600000)
 //   dialog PATH               the next file dialog answers PATH ("-" cancels)
 //   button LABEL              the next native-window event is a press of that button
@@ -24,7 +25,7 @@
 struct ReplayCommand {
   std::string verb;
   uint32_t at = 0;
-  int a = 0, b = 0, c = 0;  // key or button, x, y (or width, height)
+  int a = 0, b = 0, c = 0;  // key or button, x, y (or width, height); clock: seconds after midnight in a
   std::string text;         // file, path or label
 };
 
