@@ -248,7 +248,8 @@ def lamp_row(frame):
         b += path("M52 8 L60 11 L60 31 L52 34 Z", "#d89058", INK, 1.5)
         b += circle(70, 24, 6, "#ffd84d", INK, 1.5) + circle(72, 22, 1.3, INK)
     else:
-        b += path("M52 8 L46 3 L46 39 L52 34 Z", "#d89058", INK, 1.5)
+        # the open door stays on the shelf: frame 0, painted over it, must cover all of it
+        b += path("M52 8 L46 5 L46 37 L52 34 Z", "#d89058", INK, 1.5)
         b += circle(65, 20, 10, "#ffd84d", INK, 2)
         b += path("M73 18 L84 21 L73 24 Z", "#ff8a2a", INK, 1.5)
         b += circle(68, 16, 2, INK) + path("M56 26 q5 4 10 1", stroke=INK, sw=1.5)
