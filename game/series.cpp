@@ -1,5 +1,6 @@
 #include "game/series.h"
 
+#include "game/animation_scene.h"
 #include "game/animation_state.h"
 #include "game/celebration.h"
 #include "game/input_dispatch.h"
@@ -188,23 +189,13 @@ void ResizeResultLines(int itemsPerSeries) {
 }
 
 void DrawBoardScene(int tapFrame) {
-  const int W = WindowWidth, H = WindowHeight;
   SetDrawColour(255, 255, 255);
   DrawMenuPanel();
-  DrawImageFrame(SceneImage, PanelWidth, 0, 0);
-  DrawImageFrame(ReadingFrameImage, PanelWidth + 30, H / 2 - 144, 0);
-  DrawImageFrame(ImgKnob, W - 200, H / 2 + 60, KnobState);
-  DrawFontCasePlate();
-  DrawImageFrame(ImgAntenna, W / 2 + HalfPanel + 102, H - 175, 0);
+  DrawSceneBack();
+  DrawAntenna();
   DrawScoreOrChrono();
-  if (HideCounters == 1) {
-    SetDrawColour(30, 20, 50);
-    FillRectangle(W - 114, 0, 114, 133);
-    SetDrawColour(255, 255, 255);
-  } else {
-    DrawItemNumber();
-  }
-  DrawImageFrame(ImgTapFigure, 3 * PanelWidth / 4 + W / 4 - 100, H - 290, tapFrame);
+  DrawItemNumberBox();
+  DrawTapFigure(tapFrame);
 }
 
 void DrawCentreButton() { DrawCentreButtonStyled(false); }
@@ -337,9 +328,6 @@ void CelebrationScreenPass() {
   const unsigned before = ScreenChangeCount();
   const int done = CelebrationPhasesPass();
   if (ScreenChangeCount() != before || !done) return;
-  ItemShowing = 0;
-  SeeAgainState = 0;
-  AnimationRunning = 0;
   CelebrationEnd(starter);
 }
 

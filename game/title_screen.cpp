@@ -74,15 +74,14 @@ void StillPass() {
 
 void AnimatedPass() {
   const int W = WindowWidth, H = WindowHeight;
-  FrameStart = timeGetTime();
-  if (FrameSkipCounter >= FrameSkip) FrameSkipCounter = 0;
+  const bool drawn = BeginPacedStep();
   if (++HomeStepCounter >= 3) {
     HomeStepCounter = 0;
     HomeTileStep += 1;
   }
   const int offset = GetPointerX() + GetPointerY();
   SlotOffsets[0] = offset < 20 ? 20 : offset;
-  if (FrameSkipCounter == 0) {
+  if (drawn) {
     const bool mirror = MirrorMode == 1;
     if (mirror) SetDrawScale(-1, 1);
     SetDrawColour(255, 255, 255);
@@ -96,11 +95,9 @@ void AnimatedPass() {
     DrawTopRightBoxes();
     SetClipViewport(0, 0, PanelWidth, H);
     DrawMenuPanel();
-    PresentFrame(1);
-    SleepMillis(1);
-    WaitFrame();
+    PresentPacedFrame(true);
   }
-  FrameSkipCounter += 1;
+  EndPacedStep();
   if (HomeTileStep >= TileRun) {
     const int r = RandomInt(1, 8);
     HomeTileDirection = r == 8 ? 0 : r;

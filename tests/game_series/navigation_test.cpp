@@ -121,35 +121,7 @@ TEST_F(SeriesTest, OWithTheScoreAtTheItemNumberStillAdvances) {
   EXPECT_EQ(ItemNumber, 2);
 }
 
-// With decorations on, the tenth point celebrates; the celebration's end makes the one advance.
-TEST_F(SeriesTest, TenthPointByOAdvancesOnce) {
-  ASSERT_TRUE(DecorOn);
-  UseWords(Words);
-  ItemsPerSeries = 12;
-  Key(50, Key::Enter);
-  for (int i = 0; i < 10; ++i) Key(500 + 400 * i, KeyO);
-  RunUntil(4600);
-  EXPECT_EQ(Score, 10);
-  EXPECT_EQ(ItemNumber, 11);
-  EXPECT_EQ(ResultCount, 10);
-  EXPECT_EQ(CorrectCount, 10);
-  EXPECT_EQ(NavLocked, 0);
-}
-
-TEST_F(SeriesTest, CelebrationAtTheLastItemEndsTheSeriesWithItsLine) {
-  UseWords(Words);
-  ItemsPerSeries = 10;
-  Key(50, Key::Enter);
-  for (int i = 0; i < 9; ++i) Key(500 + 400 * i, KeyO);
-  Key(4300, Key::Space);
-  RunUntil(5000);
-  EXPECT_EQ(TopScreenKind(), ScreenKind::HomeScreen);
-  EXPECT_EQ(ResultCount, 10);
-  EXPECT_EQ(ResultLines[10].substr(0, 11), u"10 -  w10 -");
-  EXPECT_FALSE(EndsWithX(ResultLines[10]));
-  EXPECT_EQ(ItemNumber, 0);
-  EXPECT_EQ(SeriesRunning, 0);
-}
+// The tenth point's celebration and what follows it: animations_test.cpp.
 
 TEST_F(SeriesTest, EscapeAbandonsTheSeries) {
   UseWords(Words);

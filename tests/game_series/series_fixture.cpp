@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "editor/preferences_file.h"
 #include "game/animation_state.h"
 #include "game/game_main.h"
 #include "game/input_dispatch.h"
@@ -13,6 +14,7 @@
 #include "game/settings.h"
 #include "game/title_screen.h"
 #include "game/word_fitting.h"
+#include "phonics/format_int.h"
 #include "phonics/phonics_state.h"
 #include "platform/platform.h"
 
@@ -20,18 +22,36 @@ void SeriesTest::SetUpTestSuite() {
   static bool started = false;
   if (started) return;
   started = true;
-  const auto docs = std::filesystem::temp_directory_path() / "quenzari_series_docs";
+#ifdef QUENZARI_TEST_WINDOW
+  // A test program of its own for another window size: its preferences in a folder of its own.
+  const int window[3] = {QUENZARI_TEST_WINDOW};
+  const std::string name = "quenzari_series_docs_" + std::to_string(window[0]) + "x" +
+                           std::to_string(window[1]) + "x" + std::to_string(window[2]);
+#else
+  const std::string name = "quenzari_series_docs";
+#endif
+  const auto docs = std::filesystem::temp_directory_path() / name;
   std::filesystem::create_directories(docs);
   TestModeConfig config;
   config.documentsFolder = docs.string();
   TestModeBegin(config);
+#ifdef QUENZARI_TEST_WINDOW
+  std::filesystem::create_directories(docs / "Quenzari");
+  EditorPreferences prefs = EditorDefaultPreferences();
+  prefs.WindowWidth = window[0];
+  prefs.WindowHeight = window[1];
+  prefs.PanelColumns = FormatInt(window[2]);
+  WritePreferencesFile(prefs);
+#endif
   ASSERT_TRUE(StartUpThroughLoadingScreen());
   FinishStartUp();
 }
 
 void SeriesTest::SetUp() {
   TestStopAt(0xFFFFFFFFu);
-  // The options a user may have changed in an earlier test.
+  // The options a user may have changed in an earlier test. The animations have tests of their
+  // own; the series flow is tested without them unless a test turns them on.
+  DecorOn = false;
   DisplayMode = 1;
   DisplayTime = 2.0f;
   ItemsPerSeries = 20;

@@ -1,0 +1,33 @@
+#include "game/animation_scene.h"
+
+#include "game/options_plate.h"
+#include "game/resources.h"
+#include "game/settings.h"
+#include "game/walk_cycle.h"
+#include "platform/platform.h"
+
+int TapFigureX() { return 3 * PanelWidth / 4 + WindowWidth / 4 - 100; }
+
+void DrawSceneBack(bool dimmed) {
+  const int W = WindowWidth, H = WindowHeight;
+  if (dimmed)
+    SetDrawColour(40, 20, 60);
+  else
+    SetDrawColour(255, 255, 255);
+  DrawImageFrame(SceneImage, PanelWidth, 0, 0);
+  DrawImageFrame(ReadingFrameImage, PanelWidth + 30, H / 2 - 144, 0);
+  DrawImageFrame(ImgKnob, W - 200, H / 2 + 60, KnobState);
+  DrawFontCasePlate();
+}
+
+void DrawTapFigure(int frame) { DrawImageFrame(ImgTapFigure, TapFigureX(), WindowHeight - 290, frame); }
+
+void DrawWalker(int x) { DrawImageFrame(ImgMarcheAnim, x, WindowHeight - 290 + WalkDrop, WalkFrame); }
+
+void DrawAntenna() {
+  DrawImageFrame(ImgAntenna, WindowWidth / 2 + HalfPanel + 102, WindowHeight - 175, 0);
+}
+
+void DrawDecorStrip(int frame) {
+  DrawImageFrame(ImgRangeeBoutAnim, PanelWidth + 80, WindowHeight / 4 - 96, frame);
+}
