@@ -31,3 +31,29 @@ void DrawAntenna() {
 void DrawDecorStrip(int frame) {
   DrawImageFrame(ImgRangeeBoutAnim, PanelWidth + 80, WindowHeight / 4 - 96, frame);
 }
+
+void DrawBroom(int x, int frame, int lift) {
+  DrawImageFrame(ImgBalaiAnim, x, WindowHeight - 240 + lift * frame, frame);
+}
+
+bool DrawCloth(int x, int frame) {
+  const int y = WindowHeight / 2 - 90;
+  if (PanelWidth + 26 < x && x < WindowWidth - 158) {
+    DrawImageFrame(ImgChifAnim, x, y + 2 * frame, frame);
+    return true;
+  }
+  DrawImageFrame(ImgChifAnim, x, y + frame, 0);
+  return false;
+}
+
+int ToolStroke::Advance(int length) {
+  const int reached = ++step;
+  const int quarter = length / 4;
+  if (step == quarter || step == 3 * quarter) frame = 1;
+  if (step == 2 * quarter) frame = 2;
+  if (step == length) {
+    frame = 0;
+    step = 0;
+  }
+  return reached;
+}

@@ -16,3 +16,17 @@ void DrawWalker(int x);
 void DrawAntenna();
 // The decor strip over the lamp row of the scene (frame 0 is the row as the scene shows it).
 void DrawDecorStrip(int frame);
+// The broom at x in its frame, lifted `lift` px for each frame number.
+void DrawBroom(int x, int frame, int lift);
+// The cloth at x: over the reading frame in its frame, 2 px lower for each frame number;
+// elsewhere in frame 0. True when it is over the reading frame.
+bool DrawCloth(int x, int frame);
+
+// A stroke of the broom or the cloth, counted in drawn steps: its frame becomes 1, 2, 1 and 0 at
+// each quarter of the stroke, then the next stroke begins.
+struct ToolStroke {
+  int step = 0;   // drawn steps into the stroke
+  int frame = 0;  // frame of the strip
+  // One drawn step of a stroke of `length` steps; returns the step reached, 1 to length.
+  int Advance(int length);
+};

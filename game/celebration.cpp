@@ -33,8 +33,10 @@ int FallDrawnSteps = 0;
 // The texts: where they rest, and the counter that brings them in (200 down to 4).
 int TextX = 0, TextY = 0, TextCounter = 0;
 std::uint32_t BlinkStart = 0, BlinkNow = 0;
-// Broom and cloth: position, drawn-step counter of the stroke, frame, strokes counted for sound.
-int ToolX = 0, Stroke = 0, ToolFrame = 0, SoundingStrokes = 0;
+// Broom and cloth: position, stroke (24 drawn steps), strokes counted for their sounds.
+constexpr int StrokeLength = 24;
+int ToolX = 0, SoundingStrokes = 0;
+ToolStroke Stroke;
 
 void DrawCounters() {
   DrawScoreOrChrono();
@@ -77,12 +79,10 @@ void Enter(int phase) {
       BlinkNow = BlinkStart;
       break;
     case Broom:
-      ToolX = HalfPanel;
-      Stroke = ToolFrame = SoundingStrokes = 0;
-      break;
     case Cloth:
-      ToolX = WindowWidth;
-      Stroke = ToolFrame = SoundingStrokes = 0;
+      ToolX = phase == Broom ? HalfPanel : WindowWidth;
+      Stroke = ToolStroke{};
+      SoundingStrokes = 0;
       break;
     case Closing: BeginTimedPhase(); break;
     default: break;
@@ -137,29 +137,16 @@ void BlinkPass() {
   EndPacedStep();
 }
 
-// A stroke of the broom or the cloth lasts 24 drawn steps: frames 1, 2, 1, 0 from its 6th on.
-// Returns the stroke's step.
-int AdvanceStroke() {
-  Stroke += 1;
-  if (Stroke == 6) ToolFrame = 1;
-  else if (Stroke == 12) ToolFrame = 2;
-  else if (Stroke == 18) ToolFrame = 1;
-  else if (Stroke == 24) ToolFrame = 0;
-  const int step = Stroke;
-  if (Stroke == 24) Stroke = 0;
-  return step;
-}
-
 // The broom comes out from behind the panel and sweeps the confetti ahead of it off the board.
 void BroomPass() {
   const bool drawn = BeginPacedStep();
   if (drawn && !InputLeftScene()) {
     if (SkipRequest == 1) ToolX = WindowWidth;
     // Every second stroke sounds, the first one included.
-    if (AdvanceStroke() == 6 && ++SoundingStrokes % 2 == 1) StartSound(SndBalai);
+    if (Stroke.Advance(StrokeLength) == 6 && ++SoundingStrokes % 2 == 1) StartSound(SndBalai);
     PaintBase(FigureFrame);
     DrawRestingConfetti(RestingConfettiCount, ToolX + 60);
-    DrawImageFrame(ImgBalaiAnim, ToolX, WindowHeight - 240 + ToolFrame, ToolFrame);
+    DrawBroom(ToolX, Stroke.frame, 1);
     DrawMenuPanel();
     DrawAntenna();
     PresentPacedFrame(true);
@@ -170,19 +157,13 @@ void BroomPass() {
 
 // The cloth wipes the reading frame from right to left and leaves behind the panel.
 void ClothPass() {
-  const int W = WindowWidth, H = WindowHeight;
   const bool drawn = BeginPacedStep();
   if (drawn && !InputLeftScene()) {
     if (SkipRequest == 1) ToolX = PanelWidth - 138;
-    const int step = AdvanceStroke();
+    const int step = Stroke.Advance(StrokeLength);
     PaintBase(FigureFrame);
-    if (PanelWidth + 26 < ToolX && ToolX < W - 158) {
-      DrawImageFrame(ImgChifAnim, ToolX, H / 2 - 90 + 2 * ToolFrame, ToolFrame);
-      // One wipe in three sounds, the first one included.
-      if (step == 12 && ++SoundingStrokes % 3 == 1) StartSound(SndVitre);
-    } else {
-      DrawImageFrame(ImgChifAnim, ToolX, H / 2 - 90 + ToolFrame, 0);
-    }
+    // One wipe in three over the reading frame sounds, the first one included.
+    if (DrawCloth(ToolX, Stroke.frame) && step == 12 && ++SoundingStrokes % 3 == 1) StartSound(SndVitre);
     DrawMenuPanel();
     DrawAntenna();
     PresentPacedFrame(true);

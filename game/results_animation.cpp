@@ -30,9 +30,10 @@ int Phase = Over;
 std::uint32_t SeriesTime = 0;  // ms, read when the animation starts
 int Slide = 0;                 // offset of the texts, 49 down to 0 over the walk's first steps
 int WalkerX = 0;
-// Broom and cloth: position, drawn-step counter of the stroke, frame, strokes or wipes counted
-// for their sounds.
-int ToolX = 0, Stroke = 0, ToolFrame = 0, SoundCount = 0;
+// Broom and cloth: position, stroke, strokes or wipes counted for their sounds.
+constexpr int BroomStroke = 32, ClothStroke = 48;  // drawn steps
+int ToolX = 0, SoundCount = 0;
+ToolStroke Stroke;
 bool SwitchSilent = false;  // a click came before the switch-off
 
 void StopMusic() {
@@ -105,12 +106,10 @@ void Enter(int phase) {
       Slide = SlideStart;
       break;
     case Broom:
-      ToolX = HalfPanel;
-      Stroke = ToolFrame = SoundCount = 0;
-      break;
     case Cloth:
-      ToolX = WindowWidth;
-      Stroke = ToolFrame = SoundCount = 0;
+      ToolX = phase == Broom ? HalfPanel : WindowWidth;
+      Stroke = ToolStroke{};
+      SoundCount = 0;
       break;
     case SwitchOff:
       SwitchSilent = SkipRequest == 1;
@@ -176,30 +175,20 @@ void StillPass(bool sleepFirst) {
   EndPacedStep();
 }
 
-// Strokes of 32 drawn steps (frames 1, 2, 1, 0 from the 8th on) in a cycle of three: the first
-// sounds at its 8th step at full volume or none, the second at its 24th at half, the third not.
+// Strokes of 32 drawn steps in a cycle of three: the first sounds at its 8th step at full volume
+// or none, the second at its 24th at half, the third not.
 void BroomPass() {
   const bool drawn = BeginPacedStep();
   if (drawn && !InputLeftScene()) {
     if (SkipRequest == 1) ToolX = WindowWidth;
-    Stroke += 1;
-    if (Stroke == 8) {
-      ToolFrame = 1;
-      if (SoundCount % 3 == 0) StartAtVolume(SndBalai, RandomInt(0, 1));
-    } else if (Stroke == 16) {
-      ToolFrame = 2;
-    } else if (Stroke == 24) {
-      ToolFrame = 1;
-      if (SoundCount % 3 == 1) StartAtVolume(SndBalai, 0.5);
-    } else if (Stroke == 32) {
-      ToolFrame = 0;
-      Stroke = 0;
-      SoundCount += 1;
-    }
+    const int step = Stroke.Advance(BroomStroke);
+    if (step == 8 && SoundCount % 3 == 0) StartAtVolume(SndBalai, RandomInt(0, 1));
+    if (step == 24 && SoundCount % 3 == 1) StartAtVolume(SndBalai, 0.5);
+    if (step == BroomStroke) SoundCount += 1;
     SetDrawColour(255, 255, 255);
     DrawSceneBack();
     DrawCounters();
-    DrawImageFrame(ImgBalaiAnim, ToolX, WindowHeight - 240 + 2 * ToolFrame, ToolFrame);
+    DrawBroom(ToolX, Stroke.frame, 2);
     DrawMenuPanel();
     DrawAntenna();
     PresentPacedFrame(true);
@@ -208,31 +197,17 @@ void BroomPass() {
   EndPacedStep();
 }
 
-// Strokes of 48 drawn steps (frames 1, 2, 1, 0 from the 12th on). Over the reading frame the
-// 12th and 36th steps are wipes, and one wipe in three sounds, the first one included.
+// Strokes of 48 drawn steps. Over the reading frame the 12th and 36th steps are wipes, and one
+// wipe in three sounds, the first one included.
 void ClothPass() {
-  const int W = WindowWidth, H = WindowHeight;
   const bool drawn = BeginPacedStep();
   if (drawn && !InputLeftScene()) {
     if (SkipRequest == 1) ToolX = PanelWidth - 138;
-    Stroke += 1;
-    const int step = Stroke;
-    if (Stroke == 12) ToolFrame = 1;
-    else if (Stroke == 24) ToolFrame = 2;
-    else if (Stroke == 36) ToolFrame = 1;
-    else if (Stroke == 48) {
-      ToolFrame = 0;
-      Stroke = 0;
-    }
+    const int step = Stroke.Advance(ClothStroke);
     SetDrawColour(255, 255, 255);
     DrawSceneBack();
-    if (PanelWidth + 26 < ToolX && ToolX < W - 158) {
-      DrawImageFrame(ImgChifAnim, ToolX, H / 2 - 90 + 2 * ToolFrame, ToolFrame);
-      if ((step == 12 || step == 36) && SoundCount++ % 3 == 0)
-        StartAtVolume(SndVitre, step == 12 ? RandomInt(0, 1) : 0.5);
-    } else {
-      DrawImageFrame(ImgChifAnim, ToolX, H / 2 - 90 + ToolFrame, 0);
-    }
+    if (DrawCloth(ToolX, Stroke.frame) && (step == 12 || step == 36) && SoundCount++ % 3 == 0)
+      StartAtVolume(SndVitre, step == 12 ? RandomInt(0, 1) : 0.5);
     DrawMenuPanel();
     DrawCounters();
     DrawAntenna();

@@ -1,7 +1,6 @@
 #include "game/series.h"
 
 #include "game/animation_scene.h"
-#include "game/animation_state.h"
 #include "game/celebration.h"
 #include "game/input_dispatch.h"
 #include "game/item_chooser.h"

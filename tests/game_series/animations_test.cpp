@@ -775,12 +775,25 @@ TEST_F(AnimationTest, ResultsAnimationPlaysItsPhasesAndGoesHome) {
     UseWords(Words(3));
     ItemsPerSeries = 3;
     skipIntro = true;
+    // The walker, the broom and the cloth pass behind the panel: it stays as it is (looked at
+    // every second frame).
+    std::vector<std::uint32_t> panel;
+    int panelChanges = 0;
+    if (skip == 2) {
+      probe = [&] {
+        if (Last().screen != ScreenKind::ResultsAnimation || Last().phase == "switchoff") return;
+        const std::vector<std::uint32_t> p = Region(TestReadCanvas(), 0, 0, PanelWidth, WindowHeight);
+        if (panel.empty()) panel = p;
+        if (p != panel) ++panelChanges;
+      };
+    }
     Key(50, Key::Enter);
     Key(2000, KeyO);
     Key(2500, Key::Right);
     Key(3000, Key::Right);
     RunUntil(3000 + 40000);
     const std::string at = "FrameSkip " + std::to_string(skip);
+    EXPECT_EQ(panelChanges, 0) << at;
     EXPECT_EQ(Phases(ScreenKind::ResultsAnimation),
               (std::vector<std::string>{"opening", "walk", "still1", "broom", "still2", "cloth", "still3", "switchoff"}))
         << at;
