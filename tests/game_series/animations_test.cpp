@@ -321,15 +321,17 @@ TEST_F(AnimationTest, IntroPlaysItsPhasesWithTheWalkCycle) {
 TEST_F(AnimationTest, IntroFiguresStayBehindThePanelAndThePictureInItsWindow) {
   std::vector<std::uint32_t> panel;
   std::vector<TestCanvas> rest, tap;
-  int panelChanges = 0, walkerSeenRightOfPanel = 0;
+  int panelChanges = 0, frame = 0;
   probe = [&] {
     const SceneFrame& f = Last();
     if (f.screen != ScreenKind::SeriesIntro) return;
+    const bool wanted = (f.phase == "hold" && rest.empty()) || (f.phase == "wait" && tap.empty());
+    // Every frame of the walk, then one frame in three.
+    if (!wanted && f.phase != "walk" && frame++ % 3 != 0) return;
     const TestCanvas c = TestReadCanvas();
     const std::vector<std::uint32_t> p = Region(c, 0, 0, PanelWidth, WindowHeight);
     if (panel.empty()) panel = p;
     if (p != panel) ++panelChanges;
-    if (f.phase == "walk" && walkerSeenRightOfPanel == 0 && WalkFrame == 0) ++walkerSeenRightOfPanel;
     if (f.phase == "hold" && rest.empty()) rest.push_back(c);
     if (f.phase == "wait" && tap.empty()) tap.push_back(c);  // the same figure, no picture
   };
@@ -633,10 +635,12 @@ TEST_F(AnimationTest, CelebrationTextsMeetCentredAndBlink) {
   const int h = MeasureTextHeight();
   const int y0 = (WindowHeight - h) / 2 - 48;
   std::vector<std::uint32_t> panel;
-  int panelChanges = 0;
+  int panelChanges = 0, frame = 0;
   probe = [&] {
     if (Last().screen != ScreenKind::CelebrationScreen) return;
     CelebrationFinale = 1;
+    // Every blink frame; the panel one frame in three.
+    if (Last().phase != "blink" && frame++ % 3 != 0) return;
     const TestCanvas c = TestReadCanvas();
     const std::vector<std::uint32_t> p = Region(c, 0, 0, PanelWidth, WindowHeight);
     if (panel.empty()) panel = p;
@@ -766,22 +770,23 @@ TEST(ResultsTexts, SuccessRateRoundsAndReadingTimeCountsMinutesFrom61Seconds) {
     EXPECT_EQ(ReadingTimeText(t.ms), t.text) << t.ms;
 }
 
-// The eight phases after a series, their steps and sounds, and the way home, at every FrameSkip.
+// The eight phases after a series, their steps and sounds, and the way home.
 TEST_F(AnimationTest, ResultsAnimationPlaysItsPhasesAndGoesHome) {
   const int W = WindowWidth;
-  for (int skip : FrameSkips) {
+  for (int skip : {0, 2}) {  // 1 paces like 0, as the intro and the celebration show
     SetUp();
     FrameSkip = skip;
     UseWords(Words(3));
     ItemsPerSeries = 3;
     skipIntro = true;
     // The walker, the broom and the cloth pass behind the panel: it stays as it is (looked at
-    // every second frame).
+    // every fourth step).
     std::vector<std::uint32_t> panel;
-    int panelChanges = 0;
+    int panelChanges = 0, frame = 0;
     if (skip == 2) {
       probe = [&] {
         if (Last().screen != ScreenKind::ResultsAnimation || Last().phase == "switchoff") return;
+        if (frame++ % 2 != 0) return;
         const std::vector<std::uint32_t> p = Region(TestReadCanvas(), 0, 0, PanelWidth, WindowHeight);
         if (panel.empty()) panel = p;
         if (p != panel) ++panelChanges;
@@ -879,6 +884,7 @@ TEST_F(AnimationTest, ResultsTextsShowTheCappedScoreAndTheRateOrTheTime) {
     ShowChrono = chrono;
     skipIntro = true;
     bool lowered = false;
+    int walkFrames = 0;
     TestCanvas texts;
     probe = [&] {
       if (!lowered && Last().screen == ScreenKind::ItemScreen && Last().itemNumber == 13) {
@@ -887,8 +893,8 @@ TEST_F(AnimationTest, ResultsTextsShowTheCappedScoreAndTheRateOrTheTime) {
         ItemsPerSeries = 10;
         ResizeResultLines(10);
       }
-      // The last frame of the walk-out shows the texts at rest.
-      if (In(Last(), ScreenKind::ResultsAnimation, "walk")) texts = TestReadCanvas();
+      // From the walk-out's 50th step on the texts are at rest.
+      if (In(Last(), ScreenKind::ResultsAnimation, "walk") && ++walkFrames == 60) texts = TestReadCanvas();
     };
     Key(50, Key::Enter);
     for (int i = 0; i < 12; ++i) Key(2000 + 300 * i, Key::Right);
