@@ -11,6 +11,7 @@
 #include <wx/button.h>
 #include <wx/clipbrd.h>
 #include <wx/evtloop.h>
+#include <wx/fontenum.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
@@ -171,6 +172,26 @@ Gadget* CreateWxWindow(const std::u16string& title, int x, int y, int w, int h) 
   return g;
 }
 
+// The desktop's button font is wider than the one the layout was drawn for, and its theme pads a
+// label more: a label that would be cut at the button's width gets a smaller size of that font,
+// with a few pixels to spare on each side (the theme lets a label use its padding).
+void FitLabel(wxButton* button, int width) {
+  const int room = width - 12;
+  const wxString label = button->GetLabel();
+  wxFont font = button->GetFont();
+  auto textWidth = [&] {
+    int w = 0, h = 0;
+    button->GetTextExtent(label, &w, &h, nullptr, nullptr, &font);
+    return w;
+  };
+  if (textWidth() <= room) return;
+  for (double points = font.GetFractionalPointSize(); points > 6 && textWidth() > room;) {
+    points -= 0.25;
+    font.SetFractionalPointSize(points);
+  }
+  button->SetFont(font);
+}
+
 Gadget* CreateWxChild(GadgetKind kind, const std::u16string& text, int x, int y, int w, int h, Gadget* window) {
   if (!IsLiveWx(window) || window->kind != GadgetKind::Window) return nullptr;
   auto* g = new Gadget;
@@ -191,6 +212,7 @@ Gadget* CreateWxChild(GadgetKind kind, const std::u16string& text, int x, int y,
     case GadgetKind::Button: {
       g->text = text;
       auto* button = new wxButton(parent, wxID_ANY, ToWx(text), pos, size);
+      FitLabel(button, size.x);
       button->Bind(wxEVT_BUTTON, [g](wxCommandEvent&) { Queue(GadgetEvent::GadgetAction, g); });
       g->native = button;
       break;
@@ -314,6 +336,19 @@ void SetGadgetColour(Gadget* g, int r, int g2, int b, int background) {
   g->native->Refresh();
 }
 
+namespace {
+
+// Times New Roman where it is installed, else the nearest serif face: first those drawn to its
+// metrics, so that lines wrap as they would with it. "" leaves the choice to the desktop's serif.
+wxString SerifFace() {
+  for (const char* face : {"Times New Roman", "Liberation Serif", "Tinos", "Nimbus Roman", "TeX Gyre Termes",
+                           "DejaVu Serif", "FreeSerif"})
+    if (wxFontEnumerator::IsValidFacename(face)) return face;
+  return "";
+}
+
+}  // namespace
+
 // Family 4 is the serif family; others get the desktop's own face. Style is always 0 (plain).
 LibraryFont* GetLibraryFont(int family, int points, int style) {
   for (auto& f : Fonts())
@@ -328,7 +363,11 @@ void SetGadgetFont(Gadget* g, LibraryFont* font, int flags) {
   if (TestModeOn() || !font || !IsLiveWx(g)) return;
   if (!font->native) {
     wxFontInfo info(font->points > 0 ? font->points : 12);
-    if (font->family == 4) info.Family(wxFONTFAMILY_ROMAN).FaceName("Liberation Serif");
+    if (font->family == 4) {
+      info.Family(wxFONTFAMILY_ROMAN);
+      wxString face = SerifFace();
+      if (!face.empty()) info.FaceName(face);
+    }
     font->native = new wxFont(info);
   }
   g->native->SetFont(*static_cast<wxFont*>(font->native));

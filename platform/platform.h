@@ -43,6 +43,9 @@ std::u16string TextFromUtf8(const std::string& text);
 // Latin-1) travel as lone surrogates U+DC80..U+DCFF, a backslash of a name as U+DC5C.
 std::string PathToSystemBytes(const std::u16string& path);
 std::u16string PathFromSystemBytes(const std::string& bytes);
+// The text in Unicode's composed form (NFC): "e" followed by a combining acute becomes "é", as
+// most editors write it. Text already composed comes back unchanged.
+std::u16string ComposeText(std::u16string text);
 
 // ---------------------------------------------------------------------------------------------
 // Windows names that the programs and their files use, each with what stands for it here.
@@ -178,8 +181,11 @@ Stream* OpenFileForReading(const std::u16string& path);
 Stream* OpenStreamForWriting(const std::u16string& path);
 // Bytes up to LF, NUL or the end; CR dropped; one character per byte. "" at the end.
 std::u16string ReadTextLine(Stream* stream);
-// The low byte of each character, then CR LF.
+// The low byte of each character, then CR LF (after BeginUtf8Lines: the text in UTF-8).
 void WriteTextLine(Stream* stream, const std::u16string& text);
+// Writes the UTF-8 byte-order mark and makes the stream's later lines UTF-8, so that LoadTextFile
+// reads back characters that one byte cannot hold. Called before the first line.
+void BeginUtf8Lines(Stream* stream);
 void CloseStreamHandle(Stream* stream);
 // Closes the stream like CloseStreamHandle, and says whether what was written reached the file:
 // 1 when every WriteTextLine, the flush, the sync to the disk and the close succeeded, else 0

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libhyphen-dev hyphen-fr clang-14 libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri xdotool x11-utils imagemagick openbox
   vorbis-tools sox espeak-ng librsvg2-bin
-  fonts-liberation2 fonts-dejavu-core wfrench xdg-utils bc
+  fonts-liberation2 fonts-dejavu-core wfrench xdg-utils bc xclip
 )
 
 missing=()

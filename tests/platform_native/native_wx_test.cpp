@@ -3,6 +3,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -153,6 +159,42 @@ TEST_F(NativeWx, TextKeepsCrLfAndNonAsciiAndSelectionCountsCharacters) {
   EXPECT_EQ(std::string(area->GetStringSelection().utf8_str()), "😀x");
 }
 
+// What xclip, a separate process, reads from the clipboard, while this one pumps SDL's events as
+// the game's loop does. "" after 10 s without an answer.
+std::string PasteFromAnotherProgram() {
+  int out[2];
+  if (pipe2(out, O_CLOEXEC) != 0) return "";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  char* args[] = {const_cast<char*>("xclip"), const_cast<char*>("-o"), const_cast<char*>("-selection"),
+                  const_cast<char*>("clipboard"), nullptr};
+  pid_t child = 0;
+  const int spawned = posix_spawnp(&child, "xclip", &actions, nullptr, args, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  EXPECT_EQ(spawned, 0) << "xclip is needed (scripts/setup.sh installs it)";
+  if (spawned != 0) {
+    close(out[0]);
+    return "";
+  }
+  fcntl(out[0], F_SETFL, O_NONBLOCK);
+  std::string pasted;
+  bool ended = false;
+  for (int i = 0; i < 1000 && !ended; ++i) {
+    SDL_PumpEvents();
+    char buffer[4096];
+    ssize_t n;
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0) pasted.append(buffer, size_t(n));
+    ended = n == 0;
+    if (!ended) SDL_Delay(10);
+  }
+  close(out[0]);
+  if (!ended) kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  return pasted;
+}
+
 // The only test here that touches the clipboard: tests run in parallel on one X server, and
 // the clipboard is the server's, shared by all.
 // While the window is open GTK serves the copy; once it is gone the game's SDL loop runs, not
@@ -173,6 +215,8 @@ TEST_F(NativeWx, CopyReachesTheClipboardWithItsLineEndsThenPassesToSdl) {
   char* text = SDL_GetClipboardText();
   EXPECT_STREQ(text, "Résultat … œuf\r\n\r\nRéponses correctes : 1/2\r\n");
   SDL_free(text);
+  // Another program pastes it while the game runs on (its loop pumps SDL's events).
+  EXPECT_EQ(PasteFromAnotherProgram(), "Résultat … œuf\r\n\r\nRéponses correctes : 1/2\r\n");
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 

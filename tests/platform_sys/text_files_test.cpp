@@ -159,6 +159,39 @@ TEST(LoadTextFile, KeepsTheRestOfALongTextAfterDamage) {
   EXPECT_EQ(text.substr(0, 5), u"mot\r\n");
 }
 
+// The file is read in pieces of 64 KiB: a character (or a damaged one) across the border of two
+// pieces decodes as it does anywhere else.
+TEST(LoadTextFile, PiecesJoinWithoutChangingTheText) {
+  constexpr size_t Piece = 65536;
+  struct Tail { const char* name; std::string mark, filler, bytes; std::u16string text; };
+  const Tail tails[] = {
+      {"UTF-8 two bytes", "\xEF\xBB\xBF", "a", "\xC3\xA9\xC5\x93", u"\u00E9\u0153"},
+      {"UTF-8 three bytes", "\xEF\xBB\xBF", "a", "\xE2\x82\xAC\xE2\x80\x99", u"\u20AC\u2019"},
+      {"UTF-8 four bytes", "\xEF\xBB\xBF", "a", "\xF0\x9F\x98\x80", u"\U0001F600"},
+      {"UTF-8 cut-off sequence", "\xEF\xBB\xBF", "a", "\xE2\x82" "z", u"\uFFFD\uFFFDz"},
+      {"UTF-8 strays", "\xEF\xBB\xBF", "a", "\x80\x80\x80\x80\x80" "z", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDz"},
+      {"UTF-8 long lead", "\xEF\xBB\xBF", "a", "\xF0\x9F\x98\x80\x80\x80" "z", u"\U0001F600\uFFFD\uFFFDz"},
+      {"UTF-16 pair", "\xFF\xFE", "a\x00"s, "\x3D\xD8\x00\xDE" "b\x00"s, u"\U0001F600b"},
+      {"UTF-16 lone high", "\xFE\xFF", "\x00" "a"s, "\xD8\x00\x00" "b"s, u"\uFFFDb"},
+      {"Latin-1", "", "a", "\xE9\xFF", u"\u00E9\u00FF"},
+  };
+  TempFolder dir;
+  for (const Tail& t : tails) {
+    for (size_t shift = 0; shift < 8; ++shift) {
+      SCOPED_TRACE(std::string(t.name) + ", shift " + std::to_string(shift));
+      // The tail starts a few bytes before the border.
+      const size_t fillers = (Piece - t.mark.size() - shift) / t.filler.size();
+      std::string bytes = t.mark;
+      for (size_t i = 0; i < fillers; ++i) bytes += t.filler;
+      bytes += t.bytes;
+      TempFolder::Write(dir / "pieces.txt", bytes);
+      const std::u16string text = LoadTextFile(U16(dir / "pieces.txt"));
+      ASSERT_EQ(text.size(), fillers + t.text.size());
+      EXPECT_EQ(text.substr(fillers), t.text);
+    }
+  }
+}
+
 TEST(LoadTextFile, UnopenableGivesNotOk) {
   TempFolder dir;
   int ok = -1;
