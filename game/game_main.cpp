@@ -59,8 +59,6 @@ void FinishStartUp()
   SelectedVowels.fill(u"");
   SelectedConsonantCount = 0;
   SelectedVowelCount = 0;
-  if (WordList.size() != size_t(WordListCapacity))
-    WordList.assign(WordListCapacity, u"");
   ItemHistory.fill(u"");
   ResultLines.assign(20, u"");
   CreateConfettiParticles();

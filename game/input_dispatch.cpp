@@ -202,7 +202,7 @@ void HandleInput() {
   if (TakeKeyPressCount(Key::NumpadPlus)) FontSize = FontSize + 4 > 80 ? 80 : FontSize + 4;
   if (TakeKeyPressCount(Key::NumpadMinus)) FontSize = FontSize - 4 < 12 ? 12 : FontSize - 4;
   if (TakeKeyPressCount(Key::Escape)) AbandonSeries();
-  if (TakeKeyPressCount(KeyS) && ResultLines.size() > 1 && !ResultLines[1].empty()) ShowResultsWindow();
+  if (TakeKeyPressCount(KeyS)) ShowResultsWindow();  // opens only once a result line is written
   if (SeriesRunning == 0 && TakeKeyPressCount(Key::Enter)) StartRequest = 1;
 
   if (SeriesRunning == 1) {

@@ -17,7 +17,7 @@ std::array<std::u16string, ItemHistorySize> ItemHistory;
 std::vector<std::u16string> RecentListWords;
 int RecentListCount = 0;
 
-std::vector<std::u16string> WordList(WordListCapacity);
+WordListStore WordList;
 int WordCount = 0;
 std::uint8_t WordListLoaded = 0;
 int NextListIndex = 0;
@@ -134,6 +134,13 @@ void ApplyDefaultSelection()
     }
 }
 
+void ReplaceWordList(WordListStore entries)
+{
+    WordList = std::move(entries);
+    WordCount = WordList.Count();
+    RecentWindowSize = std::min(WordCount, RecentWindowCap);
+}
+
 void StartSeriesHistories(int itemsPerSeries)
 {
     const std::size_t size = static_cast<std::size_t>(std::max(itemsPerSeries, 0)) + 1;
@@ -190,8 +197,8 @@ void ChooseNextItem()
     } else if (LastItemKind == ItemKindListWord) {
         if (WordCount < 1)
             return; // nothing to draw from: the item stays empty
-        if (WordCount > static_cast<int>(WordList.size()))
-            WordCount = static_cast<int>(WordList.size());
+        if (WordCount > WordList.Count())
+            WordCount = WordList.Count();
         if (RandomOrder == 1)
             ChooseListWordAtRandom();
         else

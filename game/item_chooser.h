@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "game/word_list_store.h"
 #include "phonics/phonics_state.h"
 
-inline constexpr int WordListCapacity = 400000;
-inline constexpr int WordListMaxCount = 399998;
 inline constexpr int ItemHistorySize = 501; // indexed by item number 1..500
 inline constexpr int ListDrawAttempts = 501;
 inline constexpr int RecentWindowCap = 500;
@@ -31,9 +30,9 @@ extern std::array<std::u16string, ItemHistorySize> ItemHistory;
 extern std::vector<std::u16string> RecentListWords;
 extern int RecentListCount;
 
-// The word list: entries 0 to WordCount - 1.
-extern std::vector<std::u16string> WordList;
-extern int WordCount;
+// The word list: entries 0 to WordCount - 1; every later entry reads as "".
+extern WordListStore WordList;
+extern int WordCount;  // WordList.Count(), at most WordListMaxCount
 extern std::uint8_t WordListLoaded;
 extern int NextListIndex;
 extern int RecentWindowSize; // min(WordCount, 500), kept by whoever changes the list
@@ -43,6 +42,10 @@ extern std::array<std::int32_t, SlotCount> SlotListIndex;
 // The number of the item about to be shown (1..500; 0 outside a series).
 // Owned by the series flow, which counts it; the chooser only reads it.
 extern int ItemNumber;
+
+// Puts entries in the place of the list: WordCount and RecentWindowSize follow. The flags that say
+// a list is available are the caller's.
+void ReplaceWordList(WordListStore entries);
 
 // Sets CurrentItem to the next item of the series.
 void ChooseNextItem();

@@ -170,12 +170,15 @@ void EndSeriesAfterWait() {
 
 }  // namespace
 
-std::u16string FormatResultLine(int itemNumber, const std::u16string& item, std::uint32_t ms,
-                                bool correct) {
+std::u16string FormatReadingTime(std::uint32_t ms) {
   std::u16string millis = FormatInt(ms % 1000);
   while (millis.size() < 3) millis.insert(millis.begin(), u'0');
-  std::u16string line = FormatInt(itemNumber) + u" -  " + item + u" - " + FormatInt(ms / 1000) + u"," +
-                        millis + u" s";
+  return FormatInt(ms / 1000) + u"," + millis + u" s";
+}
+
+std::u16string FormatResultLine(int itemNumber, const std::u16string& item, std::uint32_t ms,
+                                bool correct) {
+  std::u16string line = FormatInt(itemNumber) + u" -  " + item + u" - " + FormatReadingTime(ms);
   if (!correct) line += u" X";
   return line;
 }
@@ -202,7 +205,8 @@ void DrawCentreButton() { DrawCentreButtonStyled(false); }
 void RunSeries() {
   SeriesStartTime = timeGetTime();
   ResultLines.resize(static_cast<size_t>(ItemsPerSeries) + 3);
-  for (int n = 0; n <= ItemsPerSeries; ++n) ResultLines[n].clear();
+  // Every line goes, also past the new count: the results window lists every line written.
+  for (std::u16string& line : ResultLines) line.clear();
   TotalReadingTime = 0;
   CorrectCount = 0;
   ResultCount = 0;

@@ -11,7 +11,7 @@ extern int Score;             // correct answers, 0 to 1000
 extern int ScoreAtItemStart;  // Score when the latest result line was written
 extern int CorrectCount;      // result lines written while the score had changed
 extern int TotalReadingTime;  // ms, sum over the written lines
-extern int ResultCount;       // lines 1 to ResultCount are shown by the results window
+extern int ResultCount;       // lines counted for the totals (a line written again counts once)
 extern std::uint32_t ItemStartTime;
 extern std::uint32_t SeriesStartTime;
 extern std::uint32_t PieceStartTime;
@@ -29,6 +29,8 @@ extern std::vector<std::u16string> ResultLines;
 // Who raised the score to a multiple of ten; decides what follows the celebration.
 enum CelebrationStarter : int { StarterScoreKey = 0, StarterOKey = 1, StarterAutoPoint = 2 };
 
+// "2,345 s": the whole seconds, ",", the milliseconds in three digits, " s".
+std::u16string FormatReadingTime(std::uint32_t ms);
 // "3 -  balo - 2,345 s X": item number, item as stored, reading time, " X" when not correct.
 std::u16string FormatResultLine(int itemNumber, const std::u16string& item, std::uint32_t ms,
                                 bool correct);

@@ -1,32 +1,131 @@
 #include "game/word_lists.h"
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
+
 #include "game/input_dispatch.h"
 #include "game/item_chooser.h"
 #include "game/letter_panel.h"
+#include "game/list_file.h"
+#include "game/list_text.h"
+#include "game/settings.h"
+#include "game/text_window.h"
+#include "phonics/logatome_generator.h"
+#include "phonics/phonics_state.h"
 #include "platform/platform.h"
 
-// TODO(word lists): the dialogs, the list window and the export file are still to be written.
-// Until then each behaves as if its dialog or window had been cancelled.
+namespace {
 
-void LoadWordList()
-{
-    ClearMouseState();
-    // A cancelled dialog keeps a list loaded before; with none there is still no list.
-    if (WordListLoaded != 1) {
-        WordListLoaded = 0;
-        SourceWordList = 0;
+const std::u16string FileFilter = u"Fichiers textes:txt;Tous les fichiers:*";
+const std::u16string OpenTitle = u"Sélectionner un fichier texte à ouvrir";
+const std::u16string SaveTitle = u"Sauver le fichier texte sous";
+const std::u16string SaveLabel = u"Enregistrer dans un fichier";
+const std::u16string UseLabel = u"Utiliser dans le jeu";
+const std::u16string CancelLabel = u"Annuler les modifications";
+
+// A list with no entry is no list: the chooser never draws from it.
+void TakeListText(std::u16string text) {
+  ReplaceWordList(CutListText(std::move(text)));
+  const std::uint8_t available = WordCount >= 1 ? 1 : 0;
+  WordListLoaded = available;
+  SourceWordList = available;
+}
+
+// The list as its file holds it: each entry, then one empty line.
+void SaveWordList(const std::u16string& path) {
+  std::vector<std::u16string_view> lines;
+  lines.reserve(static_cast<size_t>(WordCount) + 1);
+  for (int i = 0; i < WordCount; ++i) lines.push_back(WordList[i]);
+  lines.push_back(u"");
+  WriteListFile(path, lines);
+}
+
+}  // namespace
+
+void LoadWordList() {
+  ClearMouseState();
+  const bool hadList = WordListLoaded == 1;
+  ChangeWorkingDir(GetDocumentsFolder() + u"\\Quenzari\\listes\\");
+  const std::u16string path = AskForFilePath(OpenTitle, FileFilter, 0, u"");
+  int readable = 0;
+  std::u16string text;
+  if (!path.empty()) text = LoadTextFile(path, &readable);
+  if (readable && !text.empty()) {
+    NextListIndex = 0;
+    TakeListText(std::move(text));
+  } else if (!hadList) {
+    // Cancelled, unreadable or empty: a list loaded before stays as it was.
+    WordListLoaded = 0;
+    SourceWordList = 0;
+  }
+  ChangeWorkingDir(GetProgramFolder());
+  DrawLetterPanel();
+}
+
+void EditWordListWindow(int create) {
+  const TextWindow w = OpenTextWindow(u"Créer / modifier une liste de mots / phrases... : ",
+                                      create == 1 ? std::u16string() : ListAreaText(WordList));
+  const int rowY = w.innerHeight - 40;
+  // Made from right to left: the keyboard's tab order.
+  Gadget* cancel = CreateButtonGadget(CancelLabel, 480, rowY, 160, 30, w.window, 4);
+  Gadget* use = CreateButtonGadget(UseLabel, 320, rowY, 160, 30, w.window, 4);
+  Gadget* save = CreateButtonGadget(SaveLabel, 160, rowY, 160, 30, w.window, 4);
+
+  for (;;) {
+    WaitForEvent();
+    Gadget* focused = GetFocusedGadget();
+    if (focused != w.window && focused != w.area && focused != cancel && focused != use && focused != save &&
+        focused != w.band)
+      FocusGadget(w.area);
+    if (CurrentEventId() == GadgetEvent::WindowClose) break;
+    if (CurrentEventId() != GadgetEvent::GadgetAction) continue;
+    Gadget* source = CurrentEventSource();
+    if (source == cancel) break;
+    if (source == use) {
+      std::u16string text = GetTextAreaText(w.area, 0, -1, 1);
+      if (text != u"" && text != u" ") TakeListText(std::move(text));
+      break;
     }
-    DrawLetterPanel();
+    if (source == save) {
+      // Even an empty area empties the list; the list stays replaced if the dialog is cancelled.
+      TakeListText(GetTextAreaText(w.area, 0, -1, 1));
+      const std::u16string path = TxtInPlaceOfDotZero(AskForFilePath(SaveTitle, FileFilter, 1, u""));
+      if (!path.empty()) SaveWordList(path);
+      break;
+    }
+  }
+  FreeGadget(w.window);
 }
 
-void EditWordListWindow(int create)
-{
-    // A closed window changes nothing.
-}
+void ExportLogatomes() {
+  const std::u16string path = TxtInPlaceOfDotZero(
+      AskForFilePath(SaveTitle, FileFilter, 1, GetDocumentsFolder() + u"\\Quenzari\\utilisateur\\logatomes.txt"));
+  if (!path.empty()) {
+    // The series in progress keeps its own no-repeat history and item.
+    std::vector<std::u16string> keptHistory = std::move(LogatomeHistory);
+    const int keptCount = LogatomeHistoryCount;
+    std::u16string keptItem = std::move(CurrentItem);
+    LogatomeHistory.assign(static_cast<size_t>(std::max(ItemsPerSeries, 0)) + 1, std::u16string());
+    LogatomeHistoryCount = 0;
 
-void ExportLogatomes()
-{
-    // A cancelled save dialog writes nothing, starts nothing, and drops a series start asked for
-    // in the same pass.
-    StartRequest = 0;
+    std::vector<std::u16string> words;
+    words.reserve(static_cast<size_t>(std::max(ItemsPerSeries, 0)));
+    for (int i = 0; i < ItemsPerSeries; ++i) {
+      CurrentItem.clear();
+      GenerateLogatome();
+      AppendToLogatomeHistory();
+      words.push_back(CurrentItem);
+    }
+    WriteListFile(path, std::vector<std::u16string_view>(words.begin(), words.end()));
+    // The list editor opens the file; the game does not wait for it.
+    StartChildProcess(ListEditorCommand + u" \"" + path + u"\"", 0);
+
+    LogatomeHistory = std::move(keptHistory);
+    LogatomeHistoryCount = keptCount;
+    CurrentItem = std::move(keptItem);
+  }
+  // A series start asked for in the same input pass is dropped.
+  StartRequest = 0;
 }

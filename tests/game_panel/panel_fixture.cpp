@@ -58,7 +58,7 @@ void BeginPanelTest(int width, int height, int columns, bool decor)
     SourceWordList = 0;
     RandomOrder = 1;
     WordListLoaded = 0;
-    WordCount = 0;
+    ReplaceWordList({});
     ModeMenuOpen = ItemMenuOpen = 0;
     OptionsPanelOpen = OptionsPressed = 0;
     OptionsHover = 0;

@@ -156,8 +156,9 @@ TEST(ItemMenu, WordListWithNoListAndTheDialogCancelled)
 TEST(ItemMenu, WordListSourceAndOrderWithAListLoaded)
 {
     BeginPanelTest(960, 680, 4);
-    WordList[0] = u"chat";
-    WordCount = 1;
+    WordListStore list;
+    list.Append(u"chat");
+    ReplaceWordList(std::move(list));
     WordListLoaded = 1;
     const int f = HalfPanel + (HalfPanel - 92) / 2;
     const int n = MenuBottom;
@@ -173,5 +174,5 @@ TEST(ItemMenu, WordListSourceAndOrderWithAListLoaded)
     ItemMenuClick(f, n - 70);
     EXPECT_EQ(WordListLoaded, 1);
     EXPECT_EQ(SourceWordList, 1);
-    WordList[0].clear();
+    ReplaceWordList({});
 }

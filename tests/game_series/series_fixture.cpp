@@ -101,11 +101,10 @@ const FrameRecord& SeriesTest::FrameAt(std::uint32_t ms) const {
 }
 
 void SeriesTest::UseWords(const std::vector<std::u16string>& words) {
-  WordList.assign(WordListCapacity, u"");
-  for (size_t i = 0; i < words.size(); ++i) WordList[i] = words[i];
-  WordCount = static_cast<int>(words.size());
+  WordListStore list;
+  for (const std::u16string& word : words) list.Append(word);
+  ReplaceWordList(std::move(list));
   WordListLoaded = 1;
-  RecentWindowSize = WordCount < 500 ? WordCount : 500;
   SourceWordList = 1;
   SourceLogatomes = 0;
   RandomOrder = 0;

@@ -22,10 +22,9 @@ protected:
         LastItemKind = ItemKindNone;
         for (auto& s : ItemHistory)
             s.clear();
-        WordCount = 0;
+        ReplaceWordList({});
         WordListLoaded = 0;
         NextListIndex = 0;
-        RecentWindowSize = 0;
         ItemNumber = 0;
         StartSeriesHistories(20);
     }
@@ -33,11 +32,11 @@ protected:
 
     void LoadList(std::vector<std::u16string_view> words)
     {
-        for (std::size_t i = 0; i < words.size(); ++i)
-            WordList[i] = words[i];
-        WordCount = static_cast<int>(words.size());
+        WordListStore list;
+        for (std::u16string_view word : words)
+            list.Append(word);
+        ReplaceWordList(std::move(list));
         WordListLoaded = WordCount > 0;
-        RecentWindowSize = std::min(WordCount, RecentWindowCap);
         NextListIndex = 0;
     }
 

@@ -49,6 +49,17 @@ std::u16string Unescape(const std::string& text) {
   return TextFromUtf8(out);
 }
 
+// CR and LF as \r and \n, so that a text stays on one line of the report.
+std::string Escaped(const std::u16string& text) {
+  std::string out;
+  for (char c : TextToUtf8(text)) {
+    if (c == '\r') out += "\\r";
+    else if (c == '\n') out += "\\n";
+    else out += c;
+  }
+  return out;
+}
+
 int Usage() {
   std::cerr << "usage: replay quenzari|borvexan SCRIPT [--documents DIR]\n";
   return 2;
@@ -166,6 +177,8 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < launch.size(); ++i) std::cout << (i ? " " : "") << launch[i];
     std::cout << "\n";
   }
+  for (const auto& window : TestWindows()) std::cout << "window=" << TextToUtf8(window.title) << "\n";
+  if (!TestClipboard().empty()) std::cout << "clipboard=" << Escaped(TestClipboard()) << "\n";
   if (program == "quenzari") {
     std::cout << DescribeGameState();
   } else {

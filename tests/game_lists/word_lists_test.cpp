@@ -1,0 +1,112 @@
+// Loading a word list through the open dialog.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "game/item_chooser.h"
+#include "game/word_lists.h"
+#include "list_files.h"
+#include "panel_fixture.h"
+
+namespace {
+
+class LoadList : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    BeginPanelTest();
+    listes = FreshFolder("listes");
+  }
+  // Loads the file answered to the dialog ("" cancels).
+  void Load(const std::u16string& answer) {
+    TestQueueFileDialogAnswer(answer);
+    LoadWordList();
+  }
+  std::filesystem::path listes;
+};
+
+std::u16string Cwd() {
+  char buffer[4096];
+  return getcwd(buffer, sizeof buffer) ? TextFromUtf8(buffer) : u"";
+}
+
+}  // namespace
+
+TEST_F(LoadList, FileChosenInTheListsFolderReplacesTheList) {
+  WriteBytes(listes / "classe.txt", "\xEF\xBB\xBF" "chat\r\n\r\n \r\nours\r\n");
+  NextListIndex = 7;
+  // A bare name resolves in the lists folder, the current one while the dialog is open.
+  Load(u"classe.txt");
+  EXPECT_EQ(ListEntries(), (std::vector<std::u16string>{u"chat", u" ours"}));
+  EXPECT_EQ(WordListLoaded, 1);
+  EXPECT_EQ(SourceWordList, 1);
+  EXPECT_EQ(NextListIndex, 0);
+  EXPECT_EQ(RecentWindowSize, 2);
+  EXPECT_EQ(Cwd(), GetProgramFolder());
+
+  ExpectOneDialog(u"Sélectionner un fichier texte à ouvrir", 0, u"");
+}
+
+TEST_F(LoadList, ShorterListAfterALongerOne) {
+  WriteBytes(listes / "long.txt", NumberedLines("long", 20));
+  WriteBytes(listes / "court.txt", NumberedLines("court", 10));
+  Load((listes / "long.txt").u16string());
+  Load((listes / "court.txt").u16string());
+  ASSERT_EQ(WordCount, 10);
+  EXPECT_EQ(WordList[9], u"court10");
+  EXPECT_EQ(WordList[10], u"");
+  EXPECT_EQ(RecentWindowSize, 10);
+}
+
+TEST_F(LoadList, RecentWindowStopsAtFiveHundred) {
+  WriteBytes(listes / "grande.txt", NumberedLines("m", 600));
+  Load((listes / "grande.txt").u16string());
+  EXPECT_EQ(WordCount, 600);
+  EXPECT_EQ(RecentWindowSize, 500);
+}
+
+// Cancelled, unreadable, empty: a list loaded before stays, flags included; with none, no list.
+TEST_F(LoadList, NothingReadKeepsWhatWasThere) {
+  WriteBytes(listes / "vide.txt", "");
+  WriteBytes(listes / "liste.txt", "un\r\ndeux\r\n");
+  const std::u16string nothing[] = {u"", (listes / "absent.txt").u16string(), (listes / "vide.txt").u16string(),
+                                    listes.u16string()};
+  for (const std::u16string& answer : nothing) {
+    ReplaceWordList({});
+    WordListLoaded = 0;
+    SourceWordList = 1;  // stale: there is no list to draw from
+    Load(answer);
+    EXPECT_EQ(WordListLoaded, 0) << TextToUtf8(answer);
+    EXPECT_EQ(SourceWordList, 0) << TextToUtf8(answer);
+
+    Load((listes / "liste.txt").u16string());
+    SourceWordList = 0;  // the reader turned the list off
+    NextListIndex = 1;
+    Load(answer);
+    EXPECT_EQ(ListEntries(), (std::vector<std::u16string>{u"un", u"deux"})) << TextToUtf8(answer);
+    EXPECT_EQ(WordListLoaded, 1);
+    EXPECT_EQ(SourceWordList, 0);
+    EXPECT_EQ(NextListIndex, 1);
+  }
+}
+
+TEST_F(LoadList, TextWithoutEntriesLeavesNoList) {
+  WriteBytes(listes / "liste.txt", "un\r\n");
+  WriteBytes(listes / "blancs.txt", "\r\n\x03 \r\n\r\n");
+  Load((listes / "liste.txt").u16string());
+  Load((listes / "blancs.txt").u16string());
+  EXPECT_EQ(WordCount, 0);
+  EXPECT_EQ(WordList[0], u"");
+  EXPECT_EQ(WordListLoaded, 0);
+  EXPECT_EQ(SourceWordList, 0);
+  EXPECT_EQ(RecentWindowSize, 0);
+}
+
+TEST_F(LoadList, LargeClassListKeepsItsFirstEntries) {
+  WriteBytes(listes / "immense.txt", NumberedLines("e", 399'999));
+  Load((listes / "immense.txt").u16string());
+  EXPECT_EQ(WordCount, WordListMaxCount);
+  EXPECT_EQ(WordList[0], u"e1");
+  EXPECT_EQ(WordList[WordListMaxCount - 1], u"e399998");
+  EXPECT_EQ(WordListLoaded, 1);
+  EXPECT_EQ(RecentWindowSize, 500);
+}
