@@ -22,13 +22,17 @@ bool FitsOneByte(const std::vector<std::u16string_view>& lines) {
   return true;
 }
 
-void WriteLines(Stream* stream, const std::vector<std::u16string_view>& lines, bool latin1) {
+// 1 when every line reached the file, 0 when a write failed, -1 when the file could not be opened.
+int WriteLinesTo(const std::u16string& path, const std::vector<std::u16string_view>& lines, bool latin1) {
+  Stream* stream = OpenStreamForWriting(path);
+  if (!stream) return -1;
   if (!latin1) BeginUtf8Lines(stream);
   std::u16string text;
   for (std::u16string_view line : lines) {
     text.assign(line);
     WriteTextLine(stream, text);
   }
+  return CloseStreamChecked(stream);
 }
 
 }  // namespace
@@ -36,18 +40,15 @@ void WriteLines(Stream* stream, const std::vector<std::u16string_view>& lines, b
 void WriteListFile(const std::u16string& path, const std::vector<std::u16string_view>& lines) {
   if (path.empty()) return;
   const bool latin1 = FitsOneByte(lines);
-  const std::u16string partial = path + u".tmp";
-  if (Stream* stream = OpenStreamForWriting(partial)) {
-    WriteLines(stream, lines, latin1);
-    if (!CloseStreamChecked(stream) || !ReplaceFileWith(path, partial)) RemoveFile(partial);
-    return;
-  }
-  // No new file can be made beside it (a folder that is not ours): written in place.
-  RecreateEmptyFile(path);
-  if (Stream* stream = OpenStreamForWriting(path)) {
-    WriteLines(stream, lines, latin1);
-    CloseStreamHandle(stream);
-  }
+  // A link is written through: the file it points to gets the list, and the link stays.
+  const std::u16string target = FollowLinks(path);
+  const std::u16string partial = target + u".tmp";
+  const int written = WriteLinesTo(partial, lines, latin1);
+  if (written == 1 && ReplaceFileWith(target, partial)) return;
+  if (written >= 0) RemoveFile(partial);
+  // No file can be made or renamed beside it (a folder that is not ours, holding a file that is):
+  // written in place, as the only way left. A write that failed is not tried again there.
+  if (written != 0) WriteLinesTo(target, lines, latin1);
 }
 
 std::u16string TxtInPlaceOfDotZero(const std::u16string& path) {

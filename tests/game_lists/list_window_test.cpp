@@ -177,6 +177,17 @@ TEST_F(ListWindow, SaveOverAnOlderFileReplacesItWhole) {
   EXPECT_EQ(ReadBytes(folder / "liste.txt"), "nouveau\r\n\r\n");
 }
 
+TEST_F(ListWindow, SaveThroughALinkKeepsTheLink) {
+  std::filesystem::create_directories(folder / "classe");
+  WriteBytes(folder / "classe" / "vraie.txt", "ancien\r\n");
+  std::filesystem::create_symlink("classe/vraie.txt", folder / "lien.txt");
+  TestQueueFileDialogAnswer((folder / "lien.txt").u16string());
+  Run(1, u"nouveau", Save);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "lien.txt"));
+  EXPECT_EQ(ReadBytes(folder / "classe" / "vraie.txt"), "nouveau\r\n\r\n");
+  EXPECT_FALSE(std::filesystem::exists(folder / "classe" / "vraie.txt.tmp"));
+}
+
 TEST_F(ListWindow, UnwritablePlaceWritesNothingAndStillCloses) {
   TestQueueFileDialogAnswer((folder / "absent" / "liste.txt").u16string());
   Run(1, u"mot", Save);
