@@ -35,10 +35,11 @@ std::u16string PathFromNative(const std::string& bytes);
 // A program path for the system: PathToNative, with every "\" of the program's own a "/".
 std::string ToNativePath(const std::u16string& path);
 
-// Pictures (images.cpp). The largest picture accepted, a few times the largest screens: a header
-// declaring more is refused before anything is allocated for it.
+// Pictures (images.cpp). The largest picture accepted, a few times the largest screens (four 4K
+// screens' worth of pixels, a side of the widest texture): a header declaring more is refused
+// before anything is allocated for it. Decoders use up to about 13 bytes a pixel on the way.
 constexpr long long kMaxPictureSide = 16384;
-constexpr long long kMaxPicturePixels = 8192LL * 8192;
+constexpr long long kMaxPicturePixels = 1LL << 25;
 struct DecodedPicture {
   int w = 0, h = 0;
   std::vector<uint32_t> argb;  // 0xAARRGGBB, row by row

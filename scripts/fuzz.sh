@@ -21,9 +21,10 @@ for t in "${targets[@]}"; do
   [ -d "$root/tests/fuzz/regressions/$t" ] && inputs+=("$root/tests/fuzz/regressions/$t")
   mkdir -p "$dir/corpus/$t" "$dir/findings/$t"
   # The first folder takes what the run finds; the others are only read. Every regression input
-  # runs first, as part of the starting corpus.
+  # runs first, as part of the starting corpus. Instrumented, a picture near the size bound takes
+  # tens of seconds: only a minute without an answer counts as a hang.
   log=$dir/findings/$t/last-run.log
-  if UBSAN_OPTIONS=print_stacktrace=1 "$dir/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=30 \
+  if UBSAN_OPTIONS=print_stacktrace=1 "$dir/tests/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=60 \
       -rss_limit_mb=2560 -print_final_stats=1 -artifact_prefix="$dir/findings/$t/" \
       "$dir/corpus/$t" "${inputs[@]}" > "$log" 2>&1; then
     echo "fuzz_$t: $(grep -E '^Done ' "$log"), $(grep -E 'peak_rss_mb' "$log" | tr -s ' ')"

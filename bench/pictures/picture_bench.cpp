@@ -1,5 +1,5 @@
 // Pictures from the bytes of their files: the hostile inputs of tests/fuzz/regressions/pictures
-// (each refused right after its header), and the largest picture accepted, 8192 x 8192, as a PNG
+// (each refused right after its header), and the largest picture accepted, 8192 x 4096, as a PNG
 // and as a PGM. "peak_rss_mb" is the process's peak resident memory after the runs.
 #include <benchmark/benchmark.h>
 #include <png.h>
@@ -48,13 +48,13 @@ BENCHMARK_CAPTURE(BM_HostileHeader, pgm16_8000x8000, "pgm16-8000x8000-cut.pgm");
 
 // The largest accepted: its decoding is bounded, not free.
 std::string LargestPng() {
-  const int side = 8192;
-  std::vector<unsigned char> grey(size_t(side) * side);
+  const int w = 8192, h = 4096;
+  std::vector<unsigned char> grey(size_t(w) * h);
   for (size_t i = 0; i < grey.size(); ++i) grey[i] = (unsigned char)(i * 7 >> 5);
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
-  image.width = side, image.height = side, image.format = PNG_FORMAT_GRAY;
+  image.width = w, image.height = h, image.format = PNG_FORMAT_GRAY;
   png_alloc_size_t size = 0;
   png_image_write_to_memory(&image, nullptr, &size, 0, grey.data(), 0, nullptr);
   std::string bytes(size, '\0');
@@ -67,7 +67,7 @@ void BM_LargestAcceptedPng(benchmark::State& state) { Decode(state, LargestPng()
 BENCHMARK(BM_LargestAcceptedPng)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_LargestAcceptedPgm(benchmark::State& state) {
-  Decode(state, "P5\n8192 8192\n255\n" + std::string(size_t(8192) * 8192, '\x80'));
+  Decode(state, "P5\n8192 4096\n255\n" + std::string(size_t(8192) * 4096, '\x80'));
 }
 BENCHMARK(BM_LargestAcceptedPgm)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -165,6 +165,9 @@ TEST_F(PicturesTest, HostileFilesAreRefusedOrDecodedCleanly) {
       {"pgm-30000x30000-cut.pgm", false}, {"pgm16-2x2-cut.pgm", false},
       {"ppm16-3x1-cut.ppm", false},       {"ppm16-4000x4000-cut.ppm", false},
       {"ppm16-1x1.ppm", true},            {"pgm16-1x1.pgm", true},
+      // Found by fuzzing: canvases stb_image cleared in full before finding no pixels.
+      {"gif-4349x9217-no-data.gif", false}, {"gif87-14384x3040-no-data.gif", false},
+      {"gif-4099x13697-cut.gif", false},
   };
   int seen = 0;
   for (const auto& entry : std::filesystem::directory_iterator(kInputs + "/regressions/pictures")) {
@@ -175,7 +178,7 @@ TEST_F(PicturesTest, HostileFilesAreRefusedOrDecodedCleanly) {
     EXPECT_EQ(picture != nullptr, strip != nullptr);
     if (picture) {
       EXPECT_LE(ImageWidth(picture), 16384);
-      EXPECT_LE((long long)ImageWidth(picture) * ImageHeight(picture), 8192LL * 8192);
+      EXPECT_LE((long long)ImageWidth(picture) * ImageHeight(picture), 1LL << 25);
     }
     if (auto it = known.find(name); it != known.end()) {
       EXPECT_EQ(picture != nullptr, it->second);
@@ -219,7 +222,7 @@ TEST_F(PicturesTest, SizeBoundsAreCheckedBeforeDecoding) {
   struct Case {
     uint32_t w, h;
   };
-  for (Case c : {Case{16385, 1}, Case{1, 16385}, Case{8192, 8193}, Case{16384, 16384}, Case{1000000, 1000000}}) {
+  for (Case c : {Case{16385, 1}, Case{1, 16385}, Case{8192, 4097}, Case{16384, 16384}, Case{1000000, 1000000}}) {
     std::u16string file = WriteFile("big.lif", PngHeader(c.w, c.h));
     EXPECT_EQ(LoadImageFile(file, -1), nullptr) << c.w << "x" << c.h;
     EXPECT_EQ(LoadImageStrip(file, 1, 1, 0, 1, -1), nullptr) << c.w << "x" << c.h;
