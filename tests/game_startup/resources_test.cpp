@@ -135,9 +135,10 @@ struct ProgramFolder {
   }
 };
 
-void LoadCatalogue(const ProgramFolder& folder, bool decorations)
+// A 960 x 680 window with 4 columns, the resources coming from the program folder given.
+void OpenWindowFor(const std::string& program, bool decorations)
 {
-  BeginTestMode(MakeTempFolder(), folder.path);
+  BeginTestMode(MakeTempFolder(), program);
   DecorOn = decorations;
   WindowWidth = 960;
   WindowHeight = 680;
@@ -145,6 +146,11 @@ void LoadCatalogue(const ProgramFolder& folder, bool decorations)
   BoundSettings();
   DerivePanelLayout();
   ASSERT_EQ(OpenGraphicsWindow(WindowWidth, WindowHeight, 0, 60, 0), 1);
+}
+
+void LoadCatalogue(const ProgramFolder& folder, bool decorations)
+{
+  OpenWindowFor(folder.path, decorations);
   LoadPictures();
 }
 
@@ -222,14 +228,7 @@ TEST(Catalogue, AHostilePictureIsAPictureThatFailedToLoad)
 // the other files that did not, or nothing at all.
 std::string ReportAfterLoading(const std::string& program, bool decorations = true)
 {
-  BeginTestMode(MakeTempFolder(), program);
-  DecorOn = decorations;
-  WindowWidth = 960;
-  WindowHeight = 680;
-  PanelColumns = 4;
-  BoundSettings();
-  DerivePanelLayout();
-  EXPECT_EQ(OpenGraphicsWindow(WindowWidth, WindowHeight, 0, 60, 0), 1);
+  OpenWindowFor(program, decorations);
   testing::internal::CaptureStderr();
   LoadFonts();
   LoadSounds();
