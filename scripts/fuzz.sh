@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-10}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(pictures text_file preferences cutting)
+[ ${#targets[@]} -gt 0 ] || targets=(pictures text_file preferences word_list cutting)
 dir=$root/build-fuzz
 
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
