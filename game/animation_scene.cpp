@@ -9,14 +9,14 @@
 int TapFigureX() { return 3 * PanelWidth / 4 + WindowWidth / 4 - 100; }
 
 void DrawSceneBack(bool dimmed) {
-  const int W = WindowWidth, H = WindowHeight;
+  const int H = WindowHeight;
   if (dimmed)
     SetDrawColour(40, 20, 60);
   else
     SetDrawColour(255, 255, 255);
   DrawImageFrame(SceneImage, PanelWidth, 0, 0);
   DrawImageFrame(ReadingFrameImage, PanelWidth + 30, H / 2 - 144, 0);
-  DrawImageFrame(ImgKnob, W - 200, H / 2 + 60, KnobState);
+  DrawImageFrame(ImgKnob, KnobX, KnobY, KnobState);
   DrawFontCasePlate();
 }
 
@@ -25,7 +25,22 @@ void DrawTapFigure(int frame) { DrawImageFrame(ImgTapFigure, TapFigureX(), Windo
 void DrawWalker(int x) { DrawImageFrame(ImgMarcheAnim, x, WindowHeight - 290 + WalkDrop, WalkFrame); }
 
 void DrawAntenna() {
-  DrawImageFrame(ImgAntenna, WindowWidth / 2 + HalfPanel + 102, WindowHeight - 175, 0);
+  const int W = WindowWidth, H = WindowHeight;
+  const int x = W / 2 + HalfPanel + 102, y = H - 175;
+  if (OptionsPanelOpen == 0) {
+    DrawImageFrame(ImgAntenna, x, y, 0);
+    return;
+  }
+  // The open plate stands in front of the antenna, so its lowest button shows whole: the antenna
+  // is drawn only left of, right of and below the plate.
+  const int left = OptionsOpenX, right = OptionsOpenX + 138, bottom = OptionsPanelY + 142;
+  SetClipViewport(0, 0, left, H);
+  DrawImageFrame(ImgAntenna, x, y, 0);
+  SetClipViewport(right, 0, W - right, H);
+  DrawImageFrame(ImgAntenna, x, y, 0);
+  SetClipViewport(left, bottom, right - left, H - bottom);
+  DrawImageFrame(ImgAntenna, x, y, 0);
+  SetClipViewport(0, 0, W, H);
 }
 
 void DrawDecorStrip(int frame) {

@@ -144,7 +144,7 @@ void ClickDispatch() {
   if (SeriesRunning != 1) return;
 
   const int W = WindowWidth, H = WindowHeight;
-  if (x >= W - 199 && x < W - 98 && y > H / 2 + 60 && y <= H / 2 + 85) KnobState = !KnobState;
+  if (x >= KnobX + 1 && x < KnobX + 102 && y > KnobY && y <= KnobY + 25) KnobState = !KnobState;
   if (x > OptionsPanelX && x <= OptionsPanelX + 44 && y > OptionsPanelY && y <= OptionsPanelY + 41)
     OptionsPressed = 7;
   if (InButtonRow(y)) {

@@ -68,12 +68,13 @@ void DrawFontCasePlate()
         return;
     }
 
-    DrawImageFrame(ImgOptionsPlateG, x, y, 0);
-    DrawPlateButton(ImgBtnAaMinus, 1, x + 6, y + 13);
-    DrawPlateButton(ImgBtnAaPlus, 2, x + 70, y + 13);
-    DrawPlateButton(ImgBtnMaj, 3, x + 16, y + 46);
-    DrawPlateButton(ImgBtnAuto, 4, x + 16, y + 76);
-    DrawPlateButton(ImgBtnMin, 5, x + 16, y + 106);
+    const int open = OptionsOpenX;
+    DrawImageFrame(ImgOptionsPlateG, open, y, 0);
+    DrawPlateButton(ImgBtnAaMinus, 1, open + 6, y + 13);
+    DrawPlateButton(ImgBtnAaPlus, 2, open + 70, y + 13);
+    DrawPlateButton(ImgBtnMaj, 3, open + 16, y + 46);
+    DrawPlateButton(ImgBtnAuto, 4, open + 16, y + 76);
+    DrawPlateButton(ImgBtnMin, 5, open + 16, y + 106);
     if (ItemShowing == 0)
         DrawPreview();
     OptionsPressed = 0;
@@ -84,7 +85,7 @@ void OnOptionsPlateClick()
 {
     const int x = ClickX;
     const int y = ClickY;
-    const int px = OptionsPanelX;
+    const int px = OptionsOpenX;
     const int py = OptionsPanelY;
     if (!(x > px && x <= px + 138 && y > py && y <= py + 142)) {
         OptionsPanelOpen = 0;

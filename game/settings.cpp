@@ -29,6 +29,9 @@ int NextR = 0;
 int PrevL = 0;
 int OptionsPanelX = 0;
 int OptionsPanelY = 0;
+int OptionsOpenX = 0;
+int KnobX = 0;
+int KnobY = 0;
 int ErrorPictureCount = 0;
 
 float DisplayTime = 2.0f;
@@ -131,10 +134,28 @@ void DerivePanelLayout()
 
 void DeriveBoardLayout()
 {
-  CentreL = HalfPanel + (WindowWidth - 77) / 2;
+  const int w = WindowWidth, h = WindowHeight;
+  CentreL = HalfPanel + (w - 77) / 2;
   NextL = CentreL + 77;
   NextR = CentreL + 120;
   PrevL = CentreL - 41;
-  OptionsPanelX = HalfPanel + (WindowWidth - 201) / 2 + 209;
-  OptionsPanelY = WindowHeight / 2 + 66;
+  OptionsPanelX = HalfPanel + (w - 201) / 2 + 209;
+  OptionsPanelY = h / 2 + 66;
+  // The open plate is 138 px wide; the two rightmost columns stay black.
+  OptionsOpenX = std::min(OptionsPanelX, w - 2 - 138);
+
+  // The knob (102 x 26) keeps its place when it clears the button row and the closed plate
+  // (48 px wide); else it goes right of the plate when there is room, else up between the board
+  // and the button row, left of the plate.
+  KnobX = w - 200;
+  KnobY = h / 2 + 60;
+  const bool clear = KnobX + 1 >= NextR && (KnobX + 102 <= OptionsPanelX || KnobX >= OptionsPanelX + 48);
+  if (!clear) {
+    if (OptionsPanelX + 48 + 4 + 102 <= w - 2) {
+      KnobX = OptionsPanelX + 48 + 4;
+    } else {
+      KnobX = std::min(w - 200, OptionsPanelX - 102);
+      KnobY = h / 2 + 47;
+    }
+  }
 }

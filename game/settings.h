@@ -30,6 +30,12 @@ extern int NextR;
 extern int PrevL;
 extern int OptionsPanelX;
 extern int OptionsPanelY;
+// Where the open options plate stands: at OptionsPanelX unless that would run past the right edge.
+extern int OptionsOpenX;
+// Top left of the knob: below the board's right end, or where it clears the button row and the
+// options plate when the window is narrow for the panel.
+extern int KnobX;
+extern int KnobY;
 extern int ErrorPictureCount;
 
 // --- options (the same at every start); DisplayMode, CaseMode, SyllablesPerItem and the four
@@ -49,11 +55,11 @@ struct Stream;
 // is null. No bounds yet.
 void ReadPreferences(Stream* stream);
 // Applies the bounds and derives GridHeight (start-up steps of the preferences). The window keeps
-// to the usable desktop (but not below 780 x 520). Column counts
-// below 4 are raised to 4 so that the letter grid keeps its rows, and further, up to 8, while the
-// panel would not fit the window's height.
+// to the usable desktop (but not below 780 x 520). Column counts below 4 are raised to 4 so that
+// the letter grid keeps its rows, and further, up to 8, while the panel would not fit the window's
+// height.
 void BoundSettings();
 // PanelWidth .. MenuBottom from the bounded settings; a negative free height gives PanelRowUnit 0.
 void DerivePanelLayout();
-// OptionsPanelX, OptionsPanelY, CentreL, NextL, NextR, PrevL.
+// OptionsPanelX, OptionsPanelY, OptionsOpenX, CentreL, NextL, NextR, PrevL, KnobX, KnobY.
 void DeriveBoardLayout();

@@ -62,16 +62,19 @@ TEST(Settings, LayoutNumbers)
   struct Case {
     std::optional<std::string> file;
     int panelWidth, halfPanel, gridHeight, d, timeRow, itemsRow, syllablesRow, exportRow, gridTop,
-        toggleRow, menuBottom, centreL, nextL, nextR, prevL, optionsX, optionsY;
+        toggleRow, menuBottom, centreL, nextL, nextR, prevL, optionsX, optionsY, knobX, knobY;
   } cases[] = {
-      {std::nullopt, 212, 106, 390, 4, 20, 64, 108, 158, 190, 608, 638, 547, 624, 667, 506, 694, 406},
+      {std::nullopt, 212, 106, 390, 4, 20, 64, 108, 158, 190, 608, 638, 547, 624, 667, 506, 694, 406, 760, 400},
       // Four or five columns do not fit 520 px: six do, with the gaps closed (520 - 256 - 260 is 4).
-      {FileOf("780", "520", "4"), 302, 151, 260, 0, 16, 56, 96, 142, 170, 458, 484, 502, 579, 622, 461, 649, 326},
+      // The knob would lie on the next arrow and the plate: it goes between the board and the row.
+      {FileOf("780", "520", "4"), 302, 151, 260, 0, 16, 56, 96, 142, 170, 458, 484, 502, 579, 622, 461, 649, 326, 547, 307},
       // 640 - 256 - 390 is negative: the gaps close, and four columns still fit.
-      {FileOf("960", "640", "4"), 212, 106, 390, 0, 16, 56, 96, 142, 170, 588, 614, 547, 624, 667, 506, 694, 386},
+      {FileOf("960", "640", "4"), 212, 106, 390, 0, 16, 56, 96, 142, 170, 588, 614, 547, 624, 667, 506, 694, 386, 760, 380},
       // 600 - 256 - 390 is negative and four columns do not fit; five do, with gaps of 4.
-      {FileOf("1024", "600", "4"), 257, 128, 312, 4, 20, 64, 108, 158, 190, 530, 560, 601, 678, 721, 560, 748, 366},
-      {FileOf("780", "520", "8"), 392, 196, 208, 8, 24, 72, 120, 174, 210, 446, 480, 547, 624, 667, 506, 694, 326},
+      {FileOf("1024", "600", "4"), 257, 128, 312, 4, 20, 64, 108, 158, 190, 530, 560, 601, 678, 721, 560, 748, 366, 824, 360},
+      {FileOf("780", "520", "8"), 392, 196, 208, 8, 24, 72, 120, 174, 210, 446, 480, 547, 624, 667, 506, 694, 326, 580, 307},
+      // Six columns at 960: the closed plate would lie on the knob, which moves right of it.
+      {FileOf("960", "680", "6"), 302, 151, 260, 23, 39, 102, 165, 234, 285, 573, 622, 592, 669, 712, 551, 739, 406, 791, 400},
   };
   for (const auto& c : cases) {
     StartWith(c.file);
@@ -93,6 +96,8 @@ TEST(Settings, LayoutNumbers)
     EXPECT_EQ(PrevL, c.prevL);
     EXPECT_EQ(OptionsPanelX, c.optionsX);
     EXPECT_EQ(OptionsPanelY, c.optionsY);
+    EXPECT_EQ(KnobX, c.knobX);
+    EXPECT_EQ(KnobY, c.knobY);
   }
 }
 
@@ -161,6 +166,45 @@ TEST(Settings, WindowKeepsToTheDesktop)
     BoundSettings();
     EXPECT_EQ(WindowWidth, c.windowWidth);
     EXPECT_EQ(WindowHeight, c.windowHeight);
+  }
+}
+
+// The knob, the three buttons of the button row, the plate's opener and the open plate take
+// clicks in areas that never overlap each other or the reading area, and stay inside the window.
+// Where the usual places fit, they are kept.
+TEST(Settings, BoardControlsDoNotOverlap)
+{
+  struct Area {
+    int x0, y0, x1, y1;  // inclusive
+    bool Meets(const Area& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+  };
+  for (int width : {780, 820, 870, 900, 960, 1100}) {
+    for (int height : {520, 680}) {
+      for (int columns = 4; columns <= 8; ++columns) {
+        StartWith(FileOf(std::to_string(width), std::to_string(height), std::to_string(columns)));
+        SCOPED_TRACE(testing::Message() << width << " x " << height << ", " << PanelColumns << " columns");
+        const int w = WindowWidth, h = WindowHeight;
+        const Area knob{KnobX + 1, KnobY + 1, KnobX + 101, KnobY + 25};
+        const Area row{PrevL + 1, h / 2 + 78, NextR - 1, h / 2 + 106};
+        const Area opener{OptionsPanelX + 1, OptionsPanelY + 1, OptionsPanelX + 44, OptionsPanelY + 41};
+        const Area reading{PanelWidth + 31, h / 2 - 143, w - 31, h / 2 + 47};
+        EXPECT_FALSE(knob.Meets(row));
+        EXPECT_FALSE(knob.Meets(opener));
+        EXPECT_FALSE(knob.Meets(reading));
+        EXPECT_FALSE(opener.Meets(row));
+        EXPECT_GE(KnobX, PanelWidth);
+        EXPECT_LE(KnobX + 102, w - 2);
+        EXPECT_GE(OptionsOpenX, NextR - 40);
+        EXPECT_LE(OptionsOpenX + 138, w - 2);
+        if (w - 200 + 1 >= NextR && w - 200 >= OptionsPanelX + 48) {
+          EXPECT_EQ(KnobX, w - 200);
+          EXPECT_EQ(KnobY, h / 2 + 60);
+        }
+        if (OptionsPanelX + 138 <= w - 2) {
+          EXPECT_EQ(OptionsOpenX, OptionsPanelX);
+        }
+      }
+    }
   }
 }
 
