@@ -19,6 +19,7 @@ constexpr int GridButtonCount = ConsonantTableSize + VowelTableSize;  // 59
 constexpr int CellWidth = 45;
 constexpr int CellHeight = 26;
 constexpr int GridLeft = 16;
+constexpr int LongButtonWidth = 85;  // "images/bouton1btlong.lif"
 
 int MenuLeft() { return (HalfPanel - 92) / 2; }
 int MenuRight() { return HalfPanel + MenuLeft(); }
@@ -112,17 +113,15 @@ void DrawMenuRow()
     DrawImageFrame(ImgLongButtonOff, f - 4, n - 2, 0);
     SetDrawColour(240, 240, 240);
     std::u16string label;
-    int shift = HalfPanel - 4;
-    if (SourceWordList == 0) {
+    if (SourceWordList == 0)
         label = u"logatomes";
-    } else if (SourceLogatomes == 1 && SourceWordList == 1) {
+    else if (SourceLogatomes == 1 && SourceWordList == 1)
         label = u"loga+mots";
-    } else if (SourceLogatomes == 0 && SourceWordList == 1) {
+    else if (SourceLogatomes == 0 && SourceWordList == 1)
         label = u"mots";
-        shift = HalfPanel - 7;
-    }
+    // Centred on the button, so the longest label keeps clear of its right edge.
     if (!label.empty())
-        DrawTextAt(label, (HalfPanel - MeasureTextWidth(label)) / 2 + shift, n);
+        DrawTextAt(label, f - 4 + (LongButtonWidth - MeasureTextWidth(label)) / 2, n);
     SetDrawColour(255, 255, 255);
 }
 

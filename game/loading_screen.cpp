@@ -81,15 +81,27 @@ void DrawLeftPanel()
   GrabScreenIntoImage(LeftPanelImage, 0, 0, 0);
 }
 
+// A label keeps 5 px clear of each side of its 40 px button.
+constexpr int GraphemeLabelWidth = 30;
+
+// Each picture is drawn on fresh ground, so a missing button picture leaves only its own label.
+// The labels are a little smaller than the font of the panel, so descenders and three-letter
+// graphemes stay clear of the button's edges; the smaller size keeps the same baseline.
 template <size_t N>
 void DrawButtonPass(const std::array<std::u16string, N>& table, Image* const (&pictures)[N],
                     Image* ground, int r, int g, int b)
 {
   for (size_t k = 0; k < N; ++k) {
+    SetDrawColour(80, 60, 80);
+    FillRectangle(10, 10, ImageWidth(pictures[k]), ImageHeight(pictures[k]));
     SetDrawColour(255, 255, 255);
     DrawImageFrame(ground, 10, 10, 0);
+    SelectDrawFont(ArFont20);
+    const int height = MeasureTextHeight();
+    if (MeasureTextWidth(table[k]) > GraphemeLabelWidth)
+      SelectDrawFont(ArFont18);
     SetDrawColour(r, g, b);
-    DrawTextAt(table[k], (45 - MeasureTextWidth(table[k])) / 2 + 8, 10);
+    DrawTextAt(table[k], (45 - MeasureTextWidth(table[k])) / 2 + 8, 10 + height - MeasureTextHeight());
     // The grab takes the picture's size: a vowel picture also keeps the ground below the button.
     GrabScreenIntoImage(pictures[k], 10, 10, 0);
   }
@@ -99,7 +111,6 @@ void DrawGraphemeButtons()
 {
   SetDrawColour(80, 60, 80);
   FillRectangle(0, 0, WindowWidth, WindowHeight);
-  SelectDrawFont(ArFont22);
   DrawButtonPass(ConsonantTable, ConsonantButtonsOff, ImgButtonOff, 50, 20, 50);
   DrawButtonPass(ConsonantTable, ConsonantButtonsOn, ImgButtonOn, 240, 240, 240);
   DrawButtonPass(VowelTable, VowelButtonsOff, ImgButtonOff, 50, 20, 50);

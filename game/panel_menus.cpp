@@ -47,8 +47,9 @@ void DrawModeMenu()
     const int m = MenuLeft();
     const int n = MenuBottom;
     SetDrawColour(255, 255, 255);
-    SetDrawAlpha(0.8);
+    // The plate is opaque so the toggles under its last rows do not show through.
     DrawImageFrame(ImgMenuPlate1, m + 18, n - 336, 0);
+    SetDrawAlpha(0.8);
     for (int i = 0; i < 8; ++i)
         DrawImageFrame(ImgExportPlate, m + 29, n - 296 + 30 * i, 0);
 
@@ -73,8 +74,8 @@ void DrawItemMenu()
     const int n = MenuBottom;
     const int left = f - 89;
     SetDrawColour(255, 255, 255);
-    SetDrawAlpha(0.8);
     DrawImageFrame(ImgMenuPlate2, f - 89, n - 210, 0);
+    SetDrawAlpha(0.8);
     DrawImageFrame(ImgExportPlate, f - 78, n - 80, 0);
     DrawImageFrame(ImgExportPlate, f - 78, n - 50, 0);
     DrawImageFrame(ImgExportPlate, f - 78, n - 20, 0);

@@ -12,6 +12,8 @@
 DrawFont* ItemFonts[ItemFontCount] = {};
 DrawFont* ArFont22 = nullptr;
 DrawFont* ArFont16 = nullptr;
+DrawFont* ArFont20 = nullptr;
+DrawFont* ArFont18 = nullptr;
 DrawFont* AriFont22 = nullptr;
 DrawFont* AriFont38 = nullptr;
 
@@ -169,6 +171,8 @@ void LoadFonts()
     ItemFonts[k] = Font(u"images/tm.lif", 80 - 4 * k);
   ArFont22 = Font(u"images/ar.lif", 22);
   ArFont16 = Font(u"images/ar.lif", 16);
+  ArFont20 = Font(u"images/ar.lif", 20);
+  ArFont18 = Font(u"images/ar.lif", 18);
   AriFont22 = Font(u"images/ari.lif", 22);
   AriFont38 = Font(u"images/ari.lif", 38);
 }

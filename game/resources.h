@@ -10,6 +10,9 @@ extern DrawFont* ItemFonts[ItemFontCount];
 DrawFont* ItemFontForSize(int fontSize);
 extern DrawFont* ArFont22;
 extern DrawFont* ArFont16;
+// The labels of the grapheme buttons: 20 px, and 18 px for a label too wide for 20.
+extern DrawFont* ArFont20;
+extern DrawFont* ArFont18;
 extern DrawFont* AriFont22;
 extern DrawFont* AriFont38;
 

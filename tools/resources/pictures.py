@@ -21,6 +21,7 @@ from pngio import read_png  # noqa: E402
 EXPECTED = {
     "images/bouton1b.lif": (40, 26), "images/bouton2b.lif": (40, 26),
     "images/boutonexport.lif": (148, 27),
+    "images/plaquemenu1.lif": (170, 356), "images/plaquemenu2.lif": (170, 230),
     "images/borduregauche.lif": (16, 16), "images/coinhautgauche.lif": (16, 16),
     "images/boutonr1a.lif": (16, 16), "images/boutonr1b.lif": (16, 16),
     "animations/tapeanim.lif": (111 * 2, 230), "animations/marcheanim.lif": (157 * 5, 240),

@@ -117,7 +117,9 @@ def panel_pictures(out):
         b = rect(1, 1, w - 2, h - 2, "url(#p)", 10, "#b894c0", 2)
         b += rect(5, 5, w - 10, h - 10, "none", 7, "#2a1c30", 1)
         return svg(w, h, b, defs)
-    out("images/plaquemenu1.lif", plate(170, 336), "mask", (58, 40, 80))
+    # the mode menu reaches 20 px below the menu row's top, as the item menu does, so its
+    # last row lies inside the frame
+    out("images/plaquemenu1.lif", plate(170, 356), "mask", (58, 40, 80))
     out("images/plaquemenu2.lif", plate(170, 230), "mask", (58, 40, 80))
     r1 = circle(10, 10, 7.5, "#f4ecf6", "#2a1c30", 2)
     out("images/radio1.lif", svg(20, 20, r1), "mask", INK_RGB)
