@@ -19,14 +19,14 @@ ScreenEntry& EnterBaseScreen(ScreenKind kind) {
   for (const ScreenEntry& entry : ScreenStack)
     if (entry.kind == ScreenKind::PauseScreen) Paused = 0;
   ScreenStack.clear();
-  ScreenStack.push_back(ScreenEntry{kind});
+  ScreenStack.push_back(ScreenEntry{kind, {}});
   ++Changes;
   if (kind == ScreenKind::HomeScreen) HomeScreenEntry();
   return ScreenStack.back();
 }
 
 ScreenEntry& PushOverlay(ScreenKind kind) {
-  ScreenStack.push_back(ScreenEntry{kind});
+  ScreenStack.push_back(ScreenEntry{kind, {}});
   ++Changes;
   return ScreenStack.back();
 }

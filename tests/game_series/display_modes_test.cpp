@@ -118,8 +118,11 @@ TEST_F(DisplayTest, WordParadeLeadInHidesTheItemAndBeepsOnce) {
   for (auto& [at, n] : beeps)
     if (at <= leadStart + 1499) beepsInLeadIn = n - before;
   EXPECT_EQ(beepsInLeadIn, 1);
-  for (size_t i = 0; i < frames.size(); ++i)
-    if (frames[i].leadIn) EXPECT_EQ(shown[i].extent.left, -1) << "item drawn during the lead-in";
+  for (size_t i = 0; i < frames.size(); ++i) {
+    if (frames[i].leadIn) {
+      EXPECT_EQ(shown[i].extent.left, -1) << "item drawn during the lead-in";
+    }
+  }
   // The item appears after the lead-in's 1.5 s, 100 ms into its piece.
   std::uint32_t firstItem = 0;
   for (const Shown& s : shown)
@@ -129,8 +132,11 @@ TEST_F(DisplayTest, WordParadeLeadInHidesTheItemAndBeepsOnce) {
 
   // Next during item 1 (at 2 s): item 2 has no lead-in, shows for its second, and item 3
   // follows by itself with its lead-in.
-  for (const FrameRecord& f : frames)
-    if (f.itemNumber == 2) EXPECT_EQ(f.leadIn, 0);
+  for (const FrameRecord& f : frames) {
+    if (f.itemNumber == 2) {
+      EXPECT_EQ(f.leadIn, 0);
+    }
+  }
   EXPECT_EQ(FrameAt(2700).itemNumber, 2);
   EXPECT_EQ(FrameAt(2700).resultCount, 1);
   EXPECT_EQ(FrameAt(3600).itemNumber, 3);

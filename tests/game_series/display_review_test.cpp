@@ -81,8 +81,11 @@ TEST_F(DisplayReviewTest, DisplayTimeZeroKeepsTheItemUntilTheUserMovesOn) {
   const auto late = Between(6000, 7900);
   ASSERT_FALSE(late.empty());
   for (const Extent& e : late) EXPECT_NEAR(e.left, OriginX(u"chat", 48), 4);
-  for (const FrameRecord& f : frames)
-    if (f.at < At(7990) && f.itemNumber == 1) EXPECT_NE(f.screen, "ContinueWait");
+  for (const FrameRecord& f : frames) {
+    if (f.at < At(7990) && f.itemNumber == 1) {
+      EXPECT_NE(f.screen, "ContinueWait");
+    }
+  }
   EXPECT_EQ(ItemNumber, 2);
   EXPECT_EQ(TopScreenKind(), ScreenKind::ItemScreen);
   EXPECT_EQ(ItemShowing, 1);
