@@ -13,7 +13,7 @@ targets=("$@")
 dir=$root/build-fuzz
 
 CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUENZARI_FUZZ=ON -DQUENZARI_TESTS=OFF -DQUENZARI_BENCH=OFF >/dev/null
+  -DQUENZARI_FUZZ=ON -DBUILD_TESTING=OFF -DQUENZARI_BENCH=OFF -DQUENZARI_WERROR=ON >/dev/null
 cmake --build "$dir" --target fuzz_targets -j"$(nproc)"
 
 for t in "${targets[@]}"; do

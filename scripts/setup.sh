@@ -1,29 +1,85 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running both programs need.
-# Idempotent: asks apt only for what is missing, and updates the package lists only then.
+# Installs the Debian packages the project needs, only those that are missing.
+#
+#   setup.sh           what building and running Quenzari and Borvexan needs
+#   setup.sh --tests   that, and what the tests, the benchmarks and the tools need
+#
+# As root it installs them with apt-get; otherwise through sudo when there is one. With neither it
+# names the missing packages and the command that installs them, and fails.
 set -euo pipefail
 
-packages=(
-  build-essential cmake pkg-config
-  libsdl2-dev libfreetype-dev libpng-dev libjpeg-dev libstb-dev libogg-dev libvorbis-dev
-  libwxgtk3.2-dev libicu-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libhyphen-dev hyphen-fr clang-14 libclang-rt-14-dev
-  xvfb xauth libgl1-mesa-dri xdotool x11-utils imagemagick openbox
-  vorbis-tools sox espeak-ng librsvg2-bin
-  fonts-liberation2 fonts-dejavu-core wfrench xdg-utils bc xclip
+# Building and running the two programs.
+build_packages=(
+  build-essential
+  cmake
+  pkg-config
+  libsdl2-dev
+  libfreetype-dev
+  libpng-dev
+  libjpeg-dev
+  libstb-dev
+  libogg-dev
+  libvorbis-dev
+  libwxgtk3.2-dev
+  libicu-dev
+  fonts-dejavu-core
+  fonts-liberation2
+  xdg-utils
 )
 
+# The tests, the benchmarks and the tools (tools/make_resources.sh included).
+test_packages=(
+  libgtest-dev
+  libgmock-dev
+  libbenchmark-dev
+  libhyphen-dev
+  hyphen-fr
+  clang-14
+  libclang-rt-14-dev
+  xvfb
+  xauth
+  libgl1-mesa-dri
+  xdotool
+  x11-utils
+  xclip
+  imagemagick
+  openbox
+  desktop-file-utils
+  appstream
+  vorbis-tools
+  sox
+  espeak-ng
+  librsvg2-bin
+  bc
+  wfrench
+)
+
+wanted=("${build_packages[@]}")
+case "${1:-}" in
+  "") ;;
+  --tests) wanted+=("${test_packages[@]}") ;;
+  *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac
+
 missing=()
-for p in "${packages[@]}"; do
+for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$p")
   fi
 done
+[ ${#missing[@]} -gt 0 ] || exit 0
 
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=()
-  if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null; then
+    as_root=(sudo)
+  else
+    echo "These Debian packages are missing: ${missing[*]}"
+    echo "Install them as root (for instance after 'su -'), then run this again:"
+    echo "  apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+    exit 1
+  fi
 fi
+echo "Installing ${missing[*]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"

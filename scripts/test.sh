@@ -1,18 +1,32 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once in the normal build, once under ASan and UBSan.
-# The tests that need a real window run under Xvfb. Then each fuzz target runs a few seconds.
+# Sets up, builds and runs every test: once in the normal build, once under ASan and UBSan; then
+# each fuzz target runs a few seconds. The tests that need a real window run under Xvfb. A
+# compiler warning fails the build.
+# Quiet: one line per stage, the whole output in build/test.log (VERBOSE=1 shows it all).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
+. "$root/scripts/stages.sh"
+stages_begin "$root/build/test.log"
 
 export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
 jobs=$(nproc)
+checks=(-DBUILD_TESTING=ON -DQUENZARI_WERROR=ON)
 
-"$root/scripts/build.sh" "$root/build"
-xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir "$root/build" --output-on-failure -j"$jobs"
+run_tests() {  # run_tests BUILD_DIR
+  xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir "$1" --output-on-failure -j"$jobs"
+}
 
-"$root/scripts/build.sh" "$root/build-asan" -DQUENZARI_SANITIZE=ON -DQUENZARI_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir "$root/build-asan" --output-on-failure -j"$jobs"
+stage "Checking the Debian packages" "$root/scripts/setup.sh" --tests
 
-"$root/scripts/fuzz.sh" "${QUENZARI_FUZZ_SECONDS:-10}"
+stage "Building (normal)" "$root/scripts/build.sh" "$root/build" "${checks[@]}" -DQUENZARI_BENCH=ON
+stage "Testing (normal)" run_tests "$root/build"
+stage_lines 'tests passed'
+
+stage "Building (ASan + UBSan)" "$root/scripts/build.sh" "$root/build-asan" "${checks[@]}" \
+  -DQUENZARI_SANITIZE=ON -DQUENZARI_BENCH=OFF
+export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
+stage "Testing (ASan + UBSan)" run_tests "$root/build-asan"
+stage_lines 'tests passed'
+
+stage "Fuzzing (${QUENZARI_FUZZ_SECONDS:-10} s a target)" "$root/scripts/fuzz.sh" "${QUENZARI_FUZZ_SECONDS:-10}"
+stage_lines '^fuzz_'
