@@ -12,6 +12,7 @@
 void EditorMain()
 {
   SetWindowTitle(u"Borvexan");
+  SetWindowIcon(u"images/iconeborvexan.lif");
   editor::Values = ReadEditorPreferences();
   LoadEditorResources();
   if (!OpenGraphicsWindow(600, 470, 0, 60, 0)) {

@@ -18,6 +18,7 @@
 bool StartUpThroughLoadingScreen()
 {
   SetWindowTitle(u"Quenzari");
+  SetWindowIcon(u"images/iconequenzari.lif");
   Stream* preferences = OpenFileForReading(PreferencesFilePath());
   SeedRandom(timeGetTime());
   // The phonics engine draws from the same seeded generator as the rest of the game.

@@ -239,6 +239,10 @@ bool DecodePictureBytes(const unsigned char* data, size_t size, DecodedPicture& 
   return ok;
 }
 
+bool DecodePictureFile(const std::u16string& file, DecodedPicture& out) {
+  return DecodeFile(file, out) && out.w > 0 && out.h > 0;
+}
+
 uint32_t MaskColourRgb() { return maskRgb; }
 
 bool AllOpaque(const uint32_t* argb, size_t count) {

@@ -48,6 +48,8 @@ struct DecodedPicture {
 // its signature. False (and an empty picture) for any other content, a damaged file, or a size
 // above the bounds.
 bool DecodePictureBytes(const unsigned char* data, size_t size, DecodedPicture& out);
+// A picture file decoded as it is: transparency kept, no mask applied. False when unreadable.
+bool DecodePictureFile(const std::u16string& file, DecodedPicture& out);
 
 // A text file's bytes as LoadTextFile gives them (text_file.cpp).
 std::u16string DecodeTextFileBytes(const std::string& bytes);

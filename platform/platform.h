@@ -68,6 +68,10 @@ inline constexpr char16_t PreferredAudioDriver[] = u"directsound";
 
 // Sets the title the window gets when it opens (or at once when it is open).
 void SetWindowTitle(const std::u16string& title);
+// Sets the icon the window shows in the desktop's task bar and switcher when it opens (or at once
+// when it is open): a picture file, its transparency kept. An unreadable file leaves the icon as
+// it was.
+void SetWindowIcon(const std::u16string& file);
 // Opens the window with a client area of exactly width x height. depth 0 is a window; hertz and
 // flags are accepted for the callers' sake (always 60 and 0). Returns 1 on success.
 int OpenGraphicsWindow(int width, int height, int depth, int hertz, int flags);

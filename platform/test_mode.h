@@ -75,6 +75,9 @@ int TestPresentCount();
 void TestOnPresent(std::function<void()> hook);
 // The title given by SetWindowTitle and the size given by OpenGraphicsWindow.
 std::u16string TestWindowTitle();
+// The icon last taken by SetWindowIcon: its file and its size (empty and 0 x 0 when none was).
+struct TestIconInfo { std::u16string file; int width = 0, height = 0; };
+TestIconInfo TestWindowIcon();
 
 // --- sound
 struct TestVoiceInfo { Voice voice; std::string file; bool playing; bool paused; double volume; };

@@ -30,6 +30,8 @@ struct WindowState {
   SDL_Texture* canvas = nullptr;
   int w = 0, h = 0;
   std::u16string title;
+  std::u16string iconFile;
+  DecodedPicture icon;
   int vsync = -1;         // as last given to the renderer
   bool softwareSync = false;  // the renderer does not wait for the display: presents wait here
   double refreshMicros = 1e6 / 60;
@@ -150,6 +152,16 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, std::string& why) {
   return CreateSoftwareRenderer(window);
 }
 
+void ApplyIcon() {
+  WindowState& s = Win();
+  if (!s.window || s.icon.argb.empty()) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(s.icon.argb.data(), s.icon.w, s.icon.h, 32, s.icon.w * 4,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+  if (!icon) return;
+  SDL_SetWindowIcon(s.window, icon);  // SDL keeps its own copy
+  SDL_FreeSurface(icon);
+}
+
 int OpenTestWindow(int w, int h) {
   WindowState& s = Win();
   if (!s.renderer) {
@@ -177,6 +189,7 @@ int OpenRealWindow(int w, int h) {
     std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
     return 0;
   }
+  ApplyIcon();
   std::string why;
   s.renderer = CreateRenderer(s.window, why);
   if (!s.renderer || !MakeCanvas(w, h)) {
@@ -268,6 +281,8 @@ void PresentReal(int sync) {
 void ResetWindowForTest() {
   WindowState& s = Win();
   s.title.clear();
+  s.iconFile.clear();
+  s.icon = DecodedPicture();
   s.pacedAt = -1;
   s.presents = 0;
   s.onPresent = nullptr;
@@ -305,6 +320,18 @@ void GetUsableDesktopSize(int* width, int* height) {
   *height = bounds.h;
 }
 
+void SetWindowIcon(const std::u16string& file) {
+  WindowState& s = Win();
+  DecodedPicture icon;
+  if (!DecodePictureFile(file, icon)) {
+    std::fprintf(stderr, "cannot read the window icon %s\n", ToNativePath(file).c_str());
+    return;
+  }
+  s.iconFile = file;
+  s.icon = std::move(icon);
+  ApplyIcon();
+}
+
 int OpenGraphicsWindow(int width, int height, int depth, int hertz, int flags) {
   if (width <= 0 || height <= 0) return 0;
   return TestModeOn() ? OpenTestWindow(width, height) : OpenRealWindow(width, height);
@@ -335,3 +362,8 @@ int TestPresentCount() { return Win().presents; }
 void TestOnPresent(std::function<void()> hook) { Win().onPresent = std::move(hook); }
 
 std::u16string TestWindowTitle() { return Win().title; }
+
+TestIconInfo TestWindowIcon() {
+  const WindowState& s = Win();
+  return {s.iconFile, s.icon.w, s.icon.h};
+}

@@ -25,6 +25,9 @@ mkdir -p "$data/images" "$data/animations" "$data/sons"
 # --- pictures -------------------------------------------------------------
 python3 "$src/pictures.py" "$data" "$work"
 
+# --- the programs' icons: the desktop's (icons/hicolor/) and the windows' (images/) ---
+python3 "$src/icons.py" "$data" "$work"
+
 # --- fonts: TrueType files under the names the programs load ---------------
 fonts=/usr/share/fonts/truetype/liberation2
 cp "$fonts/LiberationSerif-Regular.ttf" "$data/images/tm.lif"

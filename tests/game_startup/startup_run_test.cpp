@@ -42,6 +42,10 @@ std::vector<TestCanvas> RunStartUp(const std::optional<std::string>& preferences
   FinishStartUp();
   TestOnPresent(nullptr);
   EXPECT_EQ(TestWindowTitle(), u"Quenzari");
+  // Read from the program's folder, as the installed game reads it.
+  EXPECT_EQ(TestWindowIcon().file, u"images/iconequenzari.lif");
+  EXPECT_EQ(TestWindowIcon().width, 128);
+  EXPECT_EQ(TestWindowIcon().height, 128);
   return frames;
 }
 

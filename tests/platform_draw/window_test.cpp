@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 
 // Last: Xlib's macros (None, Bool, Status) would clash with the headers above.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -193,5 +194,40 @@ INSTANTIATE_TEST_SUITE_P(Renderers, RealWindow,
                          ::testing::Values(RendererCase{"", nullptr}, RendererCase{"opengl", "opengl"},
                                            RendererCase{"software", "software"}),
                          [](const auto& info) { return *info.param.asked ? std::string(info.param.asked) : std::string("Default"); });
+
+// The icon reaches the window manager as _NET_WM_ICON: width, height, then ARGB pixels.
+TEST(RealWindowIcon, ReachesTheWindowManager) {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) GTEST_SKIP() << "no X display (CI runs this under xvfb-run)";
+  const std::string title = "platform icon test " + std::to_string(SDL_GetTicks64());
+  SetWindowTitle(std::u16string(title.begin(), title.end()));
+  SetWindowIcon(u"images/iconequenzari.lif");  // tests run in the programs' folder
+  ASSERT_EQ(OpenGraphicsWindow(64, 48, 0, 60, 0), 1);
+  PresentFrame(0);
+
+  Display* x = XOpenDisplay(nullptr);
+  ASSERT_NE(x, nullptr);
+  XSync(x, False);
+  Window window = FindWindow(x, title.c_str());
+  ASSERT_NE(window, 0u) << "the window is not on the display";
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  ASSERT_EQ(XGetWindowProperty(x, window, XInternAtom(x, "_NET_WM_ICON", False), 0, 1L << 20, False,
+                               XA_CARDINAL, &type, &format, &count, &after, &data),
+            Success);
+  ASSERT_NE(data, nullptr) << "the window has no icon";
+  const unsigned long* icon = reinterpret_cast<const unsigned long*>(data);  // 32-bit items as longs
+  ASSERT_EQ(format, 32);
+  ASSERT_EQ(count, 2u + 128u * 128u);
+  EXPECT_EQ(icon[0], 128u);
+  EXPECT_EQ(icon[1], 128u);
+  const auto alpha = [&](int px, int py) { return (icon[2 + size_t(py) * 128 + px] >> 24) & 0xFF; };
+  EXPECT_EQ(alpha(0, 0), 0u) << "the rounded corner is transparent";
+  EXPECT_EQ(alpha(64, 64), 255u);
+  XFree(data);
+  XCloseDisplay(x);
+}
 
 }  // namespace

@@ -76,7 +76,16 @@ def _chunk(kind, body):
 def write_png_rgb(path, width, height, rows):
     """rows: bytearrays of RGB triples. Filter 'up' or none, whichever is
     smaller per row, then zlib at level 9."""
-    out, prev = bytearray(), bytearray(width * 3)
+    _write(path, width, height, rows, 3, 2)
+
+
+def write_png_rgba(path, width, height, rows):
+    """rows: bytearrays of RGBA quadruples, written like write_png_rgb."""
+    _write(path, width, height, rows, 4, 6)
+
+
+def _write(path, width, height, rows, bpp, ctype):
+    out, prev = bytearray(), bytearray(width * bpp)
     for line in rows:
         up = bytearray((line[i] - prev[i]) & 255 for i in range(len(line)))
         if sum(min(v, 256 - v) for v in up) < sum(min(v, 256 - v) for v in line):
@@ -85,7 +94,7 @@ def write_png_rgb(path, width, height, rows):
             out += b"\x00" + line
         prev = line
     png = b"\x89PNG\r\n\x1a\n"
-    png += _chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+    png += _chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, ctype, 0, 0, 0))
     png += _chunk(b"IDAT", zlib.compress(bytes(out), 9))
     png += _chunk(b"IEND", b"")
     with open(path, "wb") as f:
