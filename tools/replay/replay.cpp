@@ -2,10 +2,12 @@
 // of timed inputs (see replay_script.h), writes the screenshots the script asks for, and prints
 // the program's state when the run ends (the editor's: the preferences file it leaves).
 //
-//   replay quenzari|borvexan SCRIPT [--documents DIR]
+//   replay quenzari|borvexan SCRIPT [--documents DIR] [--program-folder DIR]
 //
 // Without --documents, the run gets a fresh empty Documents folder holding "Quenzari/",
-// "Quenzari/listes/" and "Quenzari/utilisateur/", as after an installation.
+// "Quenzari/listes/" and "Quenzari/utilisateur/", as after an installation. The program runs from
+// replay's own folder (beside the built programs and their resources) unless --program-folder
+// names another, such as an installed one.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -61,7 +63,7 @@ std::string Escaped(const std::u16string& text) {
 }
 
 int Usage() {
-  std::cerr << "usage: replay quenzari|borvexan SCRIPT [--documents DIR]\n";
+  std::cerr << "usage: replay quenzari|borvexan SCRIPT [--documents DIR] [--program-folder DIR]\n";
   return 2;
 }
 
@@ -71,11 +73,13 @@ int main(int argc, char** argv) {
   if (argc < 3) return Usage();
   std::string program = argv[1];
   if (program != "quenzari" && program != "borvexan") return Usage();
-  std::string documents;
+  std::string documents, programFolder;
   for (int i = 3; i < argc; ++i) {
     std::string arg = argv[i];
     if (arg == "--documents" && i + 1 < argc) {
       documents = argv[++i];
+    } else if (arg == "--program-folder" && i + 1 < argc) {
+      programFolder = argv[++i];
     } else {
       return Usage();
     }
@@ -109,8 +113,16 @@ int main(int argc, char** argv) {
 
   TestModeConfig config;
   config.documentsFolder = documents;
+  // Screenshots named by a relative path go where replay was started, not into the program folder.
+  const std::filesystem::path startFolder = std::filesystem::current_path();
   // The resources stand beside the programs, and so does this tool.
-  config.programFolder = std::filesystem::canonical("/proc/self/exe").parent_path().string();
+  if (programFolder.empty()) programFolder = std::filesystem::canonical("/proc/self/exe").parent_path().string();
+  std::error_code missing;
+  config.programFolder = std::filesystem::canonical(programFolder, missing).string();
+  if (missing) {
+    std::cerr << "replay: no program folder " << programFolder << "\n";
+    return 2;
+  }
   TestModeBegin(config);
 
   const uint32_t start = TestNow();
@@ -127,7 +139,7 @@ int main(int argc, char** argv) {
     else if (v == "release") TestButtonUp(at, c.a, c.b, c.c);
     else if (v == "move") TestPointerMove(at, c.b, c.c);
     else if (v == "close") TestQuitRequest(at);
-    else if (v == "shot") shots.push_back({at, c.text});
+    else if (v == "shot") shots.push_back({at, (startFolder / c.text).string()});
     else if (v == "clock" && c.at == 0) TestSetClockTime(c.a);
     else if (v == "clock") clocks.push_back({at, c.a});
     else if (v == "dialog") TestQueueFileDialogAnswer(TextFromUtf8(c.text));

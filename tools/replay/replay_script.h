@@ -6,7 +6,8 @@
 //   press AT BUTTON X Y / release AT BUTTON X Y
 //   move AT X Y
 //   close AT                  the window's close box
-//   shot AT FILE.png          the first frame presented at or after AT
+//   shot AT FILE.png          the first frame presented at or after AT (a relative FILE is
+//                             taken from the folder replay was started in)
 //   clock AT HH:MM:SS         the local clock time from AT on (default: 09:00:00 at the start)
 //   stop AT                   ends the run (default: 600000)
 //   dialog PATH               the next file dialog answers PATH ("-" cancels)
