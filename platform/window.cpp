@@ -183,13 +183,15 @@ int OpenRealWindow(int w, int h) {
     std::fprintf(stderr, "no video: %s\n", SDL_GetError());
     return 0;
   }
+  // Shown once it has its icon, so the desktop never shows it with another.
   s.window = SDL_CreateWindow(ToUtf8(s.title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                              SDL_WINDOW_SHOWN);
+                              SDL_WINDOW_HIDDEN);
   if (!s.window) {
     std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
     return 0;
   }
   ApplyIcon();
+  SDL_ShowWindow(s.window);
   std::string why;
   s.renderer = CreateRenderer(s.window, why);
   if (!s.renderer || !MakeCanvas(w, h)) {
