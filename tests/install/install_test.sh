@@ -99,7 +99,7 @@ start() {  # start PROGRAM: from / through its link, with an empty home
   pids+=($!)
 }
 find_window() {  # find_window TITLE: its id, waiting up to 30 s
-  timeout 30 xdotool search --sync --name "^$1\$" 2>/dev/null | head -n 1
+  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
 }
 gone_within() {  # gone_within PID SECONDS
   for _ in $(seq $(($2 * 10))); do
@@ -115,35 +115,43 @@ press_escape() {  # SDL takes no sent events: the window gets the focus and the 
   xdotool windowfocus --sync "$1"
   xdotool key Escape
 }
-wait_home_screen() {  # wait_home_screen WINDOW: up to 30 s
+home_screen_window() {  # home_screen_window: the game's window once it shows its home screen
   # Parts of the left panel, which stands still on the home screen, as the deterministic run drew
-  # them.
-  local spot drawn
+  # them. The window is looked for anew each time: SDL may replace it while choosing its renderer.
+  local window spot drawn
   for _ in $(seq 100); do
-    import -window "$1" "$work/window.png" 2>/dev/null || true
-    drawn=1
-    for spot in 8,300 30,600 100,190; do
-      [ "$(pixel "$work/window.png" "$spot")" = "$(pixel "$work/installed/home.png" "$spot")" ] || drawn=0
-    done
-    [ $drawn = 0 ] || return 0
+    window=$(xdotool search --onlyvisible --name '^Quenzari$' 2>/dev/null | head -n 1 || true)
+    if [ -n "$window" ] && import -window "$window" "$work/window.png" 2>/dev/null; then
+      drawn=1
+      for spot in 8,300 30,600 100,190; do
+        [ "$(pixel "$work/window.png" "$spot")" = "$(pixel "$work/installed/home.png" "$spot")" ] || drawn=0
+      done
+      [ $drawn = 0 ] || {
+        echo "$window"
+        return 0
+      }
+    fi
     sleep 0.3
   done
   return 1
 }
 expect_class_and_icon() {  # expect_class_and_icon WINDOW CLASS
-  xprop -id "$1" WM_CLASS | grep -q "\"$2\"\$" || fail "the $2 window's class is not $2"
-  xprop -id "$1" _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "the $2 window has no icon"
+  # Read whole, not piped into grep -q: xprop would die writing the rest of the icon.
+  local class icon
+  class=$(xprop -id "$1" WM_CLASS 2>&1 || true)
+  icon=$(xprop -id "$1" _NET_WM_ICON 2>&1 || true)
+  [[ $class == *"\"$2\"" ]] || fail "the $2 window's class is not $2: $class"
+  [[ $icon == *"Icon (128 x 128)"* ]] || fail "the $2 window has no icon: ${icon:0:200}"
 }
 
 start Quenzari
 game_pid=${pids[-1]}
-window=$(find_window Quenzari)
-[ -n "$window" ] || {
+[ -n "$(find_window Quenzari)" ] || {
   cat "$work/programs.log"
   fail "the installed game opened no window"
 }
+window=$(home_screen_window) || fail "the installed game's home screen does not show its pictures"
 expect_class_and_icon "$window" Quenzari
-wait_home_screen "$window" || fail "the installed game's home screen does not show its pictures"
 press_escape "$window"
 gone_within "$game_pid" 20 || fail "Escape on the home screen did not end the installed game"
 wait "$game_pid" || fail "the installed game ended with status $?"
@@ -157,12 +165,11 @@ expect_class_and_icon "$window" Borvexan
 press_escape "$window"
 gone_within "$editor_pid" 20 || fail "Escape did not end the installed editor"
 wait "$editor_pid" || fail "the installed editor ended with status $?"
-window=$(find_window Quenzari)
-[ -n "$window" ] || fail "the installed editor did not start the game"
+[ -n "$(find_window Quenzari)" ] || fail "the installed editor did not start the game"
+window=$(home_screen_window) || fail "the game the editor started does not show its home screen"
 game_pid=$(xdotool getwindowpid "$window")
 pids+=("$game_pid")
 [ "$(readlink "/proc/$game_pid/exe")" = "$dir/Quenzari" ] || fail "the editor started another game"
-wait_home_screen "$window" || fail "the game the editor started does not show its home screen"
 press_escape "$window"
 gone_within "$game_pid" 20 || fail "Escape did not end the game the editor started"
 echo "the installed editor's Escape starts the installed game"
