@@ -58,7 +58,11 @@ struct Set {
     {
         if (s.size() == 1 && s[0] < 0x100)
             return singleUnit[s[0]];
-        const std::uint64_t key = Packed(s);
+        return ContainsPacked(Packed(s));
+    }
+    // A grapheme by its packed form, unless it is a single Latin-1 unit.
+    constexpr bool ContainsPacked(std::uint64_t key) const
+    {
         for (std::size_t at = Slot(key);; at = (at + 1) & 255) {
             if (slots[at] == key)
                 return true;

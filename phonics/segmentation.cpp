@@ -96,14 +96,16 @@ public:
     // Graphemes 0 to count - 1 into the work array.
     void StoreGraphemes(int count) const
     {
+        const char16_t* text = text_.data();
         for (int i = 0; i < count; ++i) {
             std::u16string& g = Graphemes[i];
             const std::size_t length = start[i + 1] - start[i];
             if (g.size() != length)
                 g.resize(length);
             char16_t* to = g.data();
+            const char16_t* from = text + start[i];
             for (std::size_t u = 0; u < length; ++u)
-                to[u] = text_[start[i] + u];
+                to[u] = from[u];
         }
         for (int a = 0; a < apostropheCount; ++a)
             for (int i = 0; i < count; ++i)
@@ -127,7 +129,7 @@ public:
     [[gnu::always_inline]] void Step(int j, int& k)
     {
         const int last = LastLetterIndex;
-        if (j < 0 || j >= WorkArraySize || k < 0 || k >= WorkArraySize)
+        if (k >= WorkArraySize)
             return;
 
         // 1, 2. The letter, normalised, becomes grapheme k: it follows the graphemes before it.
@@ -141,8 +143,9 @@ public:
         // 4. The context, read once (what only a rule or two reads, where it is read).
         const bool S = syllableMode_, Gm = graphemeMode_;
         const TextKey x = current.key, d = key[k - 1];
-        const TextKey f1 = Letter(j + 1).rawKey;
-        const TextKey q2 = Letter(j - 2).key, q3 = Letter(j - 3).key;
+        auto f1 = [&] { return Letter(j + 1).rawKey; };
+        auto q2 = [&] { return Letter(j - 2).key; };
+        auto q3 = [&] { return Letter(j - 3).key; };
         auto M = [&] { Merge(k); };
         auto Shift = [&] { ShiftMerge(k); };
         auto Split = [&] { SplitDigraph(k); };
@@ -156,18 +159,20 @@ public:
             if (k < last) {
                 if (RawNonLetter(j + 1))
                     M();
-                if (k == last - 1 && f1 == u"s"_key)
+                if (k == last - 1 && f1() == u"s"_key)
                     M();
-                if (k < last - 1 && f1 == u"s"_key && RawNonLetter(j + 2))
+                if (k < last - 1 && f1() == u"s"_key && RawNonLetter(j + 2))
                     M();
             } else {
                 M();
             }
         };
 
-        // 5. Main rules: the first matching row decides. Rows 6 and 9 select on the grapheme
-        // before, between rows that select on the letter.
+        // 5. Main rules: the first matching row decides. Rows 6 (the grapheme before is q: only
+        // u joins it) and 9 (it is g: only n joins it) come between rows that select on the
+        // letter, so they stop the later rows here.
         const char16_t xc = (x >> 48) == 1 ? static_cast<char16_t>(x) : char16_t(0xFFFF);
+        const bool afterQ = d == u"q"_key, afterG = d == u"g"_key;
         switch (xc) {
         case u'r': case u'l': {
             if (S && OneOf(d, u"c"_key, u"g"_key, u"t"_key, u"th"_key, u"dh"_key, u"d"_key, u"p"_key, u"b"_key, u"ch"_key,
@@ -175,7 +180,7 @@ public:
                 M();
             if (x == u"r"_key && (d == u"e"_key || d == u"ie"_key)) {
                 finalEndingMerges();
-                if (1 < k && k < last && q2 == u"i"_key && RawNonLetter(j + 1))
+                if (1 < k && k < last && q2() == u"i"_key && RawNonLetter(j + 1))
                     M();
             }
             break;
@@ -188,8 +193,8 @@ public:
             break;
         }
         case u'a': case u'o': {
-            const bool clusterBefore = (q2 == u"l"_key || q2 == u"r"_key) &&
-                                       OneOf(q3, u"p"_key, u"b"_key, u"t"_key, u"d"_key, u"c"_key, u"g"_key, u"f"_key,
+            const bool clusterBefore = (q2() == u"l"_key || q2() == u"r"_key) &&
+                                       OneOf(q3(), u"p"_key, u"b"_key, u"t"_key, u"d"_key, u"c"_key, u"g"_key, u"f"_key,
                                              u"v"_key, u"k"_key);
             if (S && d == u"i"_key && !clusterBefore)
                 M();
@@ -207,126 +212,133 @@ public:
                 M();
             break;
         }
-        default:
-            if (d == u"q"_key) {
+        case u'é': case u'è': case u'ê': {
+            if (afterQ)
+                break;
+            if (S && d == u"i"_key)
+                M();
+            break;
+        }
+        case u'u': case u'û': case u'ù': {
+            if (afterQ) {
                 if (x == u"u"_key)
                     M();
                 break;
             }
-            switch (xc) {
-            case u'é': case u'è': case u'ê': {
-                if (S && d == u"i"_key)
+            if (OneOf(d, u"a"_key, u"e"_key, u"o"_key, u"io"_key, u"ie"_key, u"ia"_key, u"œ"_key)) {
+                M();
+                if (k > 1 && !OneOf(d, u"ia"_key, u"io"_key, u"ie"_key, u"œ"_key) && q2() == u"i"_key)
+                    M();
+            } else if (S && d == u"i"_key) {
+                M();
+            }
+            if (j > 1 && q2() == u"e"_key && KeyOf(StoredGrapheme(k).data(), GraphemeLength(k)) == u"au"_key &&
+                !(j > 2 && q3() == u"g"_key))
+                M();
+            break;
+        }
+        case u'y': {
+            if (afterQ || afterG)
+                break;
+            if (OneOf(d, u"o"_key, u"a"_key, u"e"_key, u"u"_key))
+                M();
+            break;
+        }
+        case u'e': {
+            if (afterQ || afterG)
+                break;
+            if (k == last) {
+                if (S && OneOf(d, u"u"_key, u"ou"_key, u"eu"_key, u"i"_key, u"é"_key, u"y"_key, u"oi"_key, u"ai"_key,
+                               u"ui"_key))
+                    M();
+            } else {
+                if (S) {
+                    if (RawNonLetter(j + 1)) {
+                        if (OneOf(d, u"u"_key, u"ou"_key, u"eu"_key, u"i"_key, u"ui"_key, u"é"_key, u"y"_key, u"oi"_key,
+                                  u"ai"_key))
+                            M();
+                    } else if (!OneOf(f1(), u"n"_key, u"u"_key, u"i"_key, u"r"_key)) {
+                        if (OneOf(d, u"u"_key, u"i"_key, u"eu"_key, u"ou"_key, u"ai"_key, u"oi"_key, u"ui"_key))
+                            M();
+                    }
+                }
+                if (S && f1() == u"r"_key && k < last - 1 && !RawNonLetter(j + 2) &&
+                    OneOf(d, u"u"_key, u"i"_key, u"eu"_key, u"ou"_key, u"ai"_key, u"oi"_key))
+                    M();
+                if (f1() == u"s"_key) {
+                    if (k == last - 1 || RawNonLetter(j + 2)) {
+                        if (OneOf(d, u"u"_key, u"ou"_key, u"eu"_key, u"i"_key, u"é"_key, u"oi"_key, u"ai"_key))
+                            M();
+                    } else if (OneOf(d, u"u"_key, u"i"_key, u"ou"_key, u"eu"_key)) {
+                        M();
+                    }
+                }
+            }
+            break;
+        }
+        case u'n': case u'm': {
+            if (afterQ)
+                break;
+            if (afterG) {
+                if (x == u"n"_key)
                     M();
                 break;
             }
-            case u'u': case u'û': case u'ù': {
-                if (OneOf(d, u"a"_key, u"e"_key, u"o"_key, u"io"_key, u"ie"_key, u"ia"_key, u"œ"_key)) {
+            if (d == u"e"_key) {
+                if (k == last || !RawVowel(j + 1)) {
                     M();
-                    if (k > 1 && !OneOf(d, u"ia"_key, u"io"_key, u"ie"_key, u"œ"_key) && q2 == u"i"_key)
+                    if (k > 1 && q2() == u"i"_key)
                         M();
-                } else if (S && d == u"i"_key) {
-                    M();
                 }
-                if (j > 1 && q2 == u"e"_key && KeyOf(StoredGrapheme(k).data(), GraphemeLength(k)) == u"au"_key &&
-                    !(j > 2 && q3 == u"g"_key))
+            } else if (OneOf(d, u"a"_key, u"o"_key, u"i"_key, u"y"_key, u"ai"_key, u"oi"_key, u"ei"_key, u"ia"_key,
+                             u"io"_key, u"u"_key)) {
+                if (k == last) {
                     M();
+                } else if (!RawVowel(j + 1)) {
+                    if (S)
+                        M();
+                    else if (Gm && x == u"m"_key && (f1() == u"b"_key || f1() == u"p"_key || RawNonLetter(j + 1)))
+                        M();
+                    else if (Gm && x == u"n"_key && f1() != u"n"_key)
+                        M();
+                }
+            }
+            break;
+        }
+        case u't': case u'z': {
+            if (afterQ || afterG)
                 break;
+            if (d == u"e"_key) {
+                finalEndingMerges();
+                if (k > 1 && q2() == u"i"_key)
+                    M();
             }
-            default:
-                if (d == u"g"_key) {
-                    if (x == u"n"_key)
-                        M();
-                    break;
-                }
-                switch (xc) {
-                case u'y': {
-                    if (OneOf(d, u"o"_key, u"a"_key, u"e"_key, u"u"_key))
-                        M();
-                    break;
-                }
-                case u'e': {
-                    if (k == last) {
-                        if (S && OneOf(d, u"u"_key, u"ou"_key, u"eu"_key, u"i"_key, u"é"_key, u"y"_key, u"oi"_key, u"ai"_key,
-                                       u"ui"_key))
-                            M();
-                    } else {
-                        if (S) {
-                            if (RawNonLetter(j + 1)) {
-                                if (OneOf(d, u"u"_key, u"ou"_key, u"eu"_key, u"i"_key, u"ui"_key, u"é"_key, u"y"_key, u"oi"_key,
-                                          u"ai"_key))
-                                    M();
-                            } else if (!OneOf(f1, u"n"_key, u"u"_key, u"i"_key, u"r"_key)) {
-                                if (OneOf(d, u"u"_key, u"i"_key, u"eu"_key, u"ou"_key, u"ai"_key, u"oi"_key, u"ui"_key))
-                                    M();
-                            }
-                        }
-                        if (S && f1 == u"r"_key && k < last - 1 && !RawNonLetter(j + 2) &&
-                            OneOf(d, u"u"_key, u"i"_key, u"eu"_key, u"ou"_key, u"ai"_key, u"oi"_key))
-                            M();
-                        if (f1 == u"s"_key) {
-                            if (k == last - 1 || RawNonLetter(j + 2)) {
-                                if (OneOf(d, u"u"_key, u"ou"_key, u"eu"_key, u"i"_key, u"é"_key, u"oi"_key, u"ai"_key))
-                                    M();
-                            } else if (OneOf(d, u"u"_key, u"i"_key, u"ou"_key, u"eu"_key)) {
-                                M();
-                            }
-                        }
-                    }
-                    break;
-                }
-                case u'n': case u'm': {
-                    if (d == u"e"_key) {
-                        if (k == last || !RawVowel(j + 1)) {
-                            M();
-                            if (k > 1 && q2 == u"i"_key)
-                                M();
-                        }
-                    } else if (OneOf(d, u"a"_key, u"o"_key, u"i"_key, u"y"_key, u"ai"_key, u"oi"_key, u"ei"_key, u"ia"_key,
-                                     u"io"_key, u"u"_key)) {
-                        if (k == last) {
-                            M();
-                        } else if (!RawVowel(j + 1)) {
-                            if (S)
-                                M();
-                            else if (Gm && x == u"m"_key && (f1 == u"b"_key || f1 == u"p"_key || RawNonLetter(j + 1)))
-                                M();
-                            else if (Gm && x == u"n"_key && f1 != u"n"_key)
-                                M();
-                        }
-                    }
-                    break;
-                }
-                case u't': case u'z': {
-                    if (d == u"e"_key) {
-                        finalEndingMerges();
-                        if (k > 1 && q2 == u"i"_key)
-                            M();
-                    }
-                    break;
-                }
-                case u's': case u'd': {
-                    if (S && !VG(Lowered(k - 1)) && !NL(Lowered(k - 1)) && (j >= last || RawNonLetter(j + 1)))
-                        M();
-                    break;
-                }
-                default:
-                    const TextKey letter = current.length == 1 ? TextKey(1) << 48 | text_[current.at] : LongTextKey;
-                    if (letter == u"'"_key || letter == u"\u0092"_key) {
-                        const bool elidedStart = k == 1 || NL(StoredGrapheme(k - 2));
-                        if (elidedStart &&
-                            OneOf(d, u"qu"_key, u"l"_key, u"c"_key, u"d"_key, u"t"_key, u"s"_key, u"m"_key, u"n"_key, u"j"_key)) {
-                            // The code-page apostrophe joins as the ASCII one. No rule compares a grapheme that
-                            // holds an apostrophe with anything, so the text keeps it until the graphemes are
-                            // written out.
-                            if (letter == u"\u0092"_key)
-                                apostrophes[apostropheCount++] = start[k];
-                            M();
-                        }
-
-
-                    }
+            break;
+        }
+        case u's': case u'd': {
+            if (afterQ || afterG)
+                break;
+            if (S && !VG(Lowered(k - 1)) && !NL(Lowered(k - 1)) && (j >= last || RawNonLetter(j + 1)))
+                M();
+            break;
+        }
+        default: {
+            if (afterQ || afterG)
+                break;
+            const TextKey letter = current.length == 1 ? TextKey(1) << 48 | text_[current.at] : LongTextKey;
+            if (letter == u"'"_key || letter == u"\u0092"_key) {
+                const bool elidedStart = k == 1 || NL(StoredGrapheme(k - 2));
+                if (elidedStart &&
+                    OneOf(d, u"qu"_key, u"l"_key, u"c"_key, u"d"_key, u"t"_key, u"s"_key, u"m"_key, u"n"_key, u"j"_key)) {
+                    // The code-page apostrophe joins as the ASCII one. No rule compares a grapheme that
+                    // holds an apostrophe with anything, so the text keeps it until the graphemes are
+                    // written out.
+                    if (letter == u"\u0092"_key)
+                        apostrophes[apostropheCount++] = start[k];
+                    M();
                 }
             }
+        }
         }
 
         // 6. Tail rules.
@@ -336,7 +348,7 @@ public:
 
         // T2: ail, eil, ouil, euil.
         if (x == u"l"_key) {
-            const bool freeAfter = !RawVowel(j + 1) && f1 != u"l"_key;
+            const bool freeAfter = !RawVowel(j + 1) && f1() != u"l"_key;
             if (S) {
                 if (OneOf(d, u"ai"_key, u"oui"_key, u"ei"_key) && freeAfter)
                     M();

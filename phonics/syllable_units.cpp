@@ -16,16 +16,26 @@ enum GraphemeClassValue : unsigned char { NonLetterClass = 0, ConsonantClass = 1
 
 std::array<unsigned char, WorkArraySize + 1> GraphemeClass;
 std::array<int, WorkArraySize + 1> UnitStart;
+std::array<std::size_t, WorkArraySize + 1> TextStart;
 
-bool IsVowel(View g)
+// The class of a grapheme: a vowel grapheme in lower case, else a non-letter or a consonant.
+unsigned char ClassOf(View g)
 {
+    const std::size_t n = g.size();
     // No vowel grapheme is longer than four units; lowering keeps the length.
-    if (g.empty() || g.size() > 4)
-        return false;
-    char16_t lowered[4];
-    for (std::size_t i = 0; i < g.size(); ++i)
-        lowered[i] = LowerUnit(g[i]);
-    return IsLoweredVowelGrapheme(View(lowered, g.size())) == 1;
+    if (n == 1 && g[0] < 0x100) {
+        if (vowel_set::Vowels.singleUnit[Latin1Lower[g[0]]])
+            return VowelClass;
+    } else if (n >= 1 && n <= 4) {
+        std::uint64_t packed = 0;
+        for (char16_t c : g)
+            packed = packed << 16 | LowerUnit(c);
+        const bool vowel = n == 1 && packed < 0x100 ? vowel_set::Vowels.singleUnit[packed]
+                                                     : vowel_set::Vowels.ContainsPacked(packed);
+        if (vowel)
+            return VowelClass;
+    }
+    return IsNonLetter(g) ? NonLetterClass : ConsonantClass;
 }
 
 // The key of the grapheme in lower case.
@@ -81,13 +91,12 @@ void BuildSyllableUnits()
     if (n > WorkArraySize)
         n = WorkArraySize;
 
+    // The classes, and where each grapheme starts in the item's text.
+    std::array<std::size_t, WorkArraySize + 1>& at = TextStart;
+    at[0] = 0;
     for (int i = 0; i < n; ++i) {
-        if (IsVowel(G[i]))
-            GraphemeClass[i] = VowelClass;
-        else if (IsNonLetter(G[i]))
-            GraphemeClass[i] = NonLetterClass;
-        else
-            GraphemeClass[i] = ConsonantClass;
+        GraphemeClass[i] = ClassOf(G[i]);
+        at[i + 1] = at[i] + G[i].size();
     }
     GraphemeClass[n] = NonLetterClass;
     const auto& C = GraphemeClass;
@@ -144,11 +153,8 @@ void BuildSyllableUnits()
     first[++units] = n;
 
     for (int u = 0; u < units; ++u) {
-        std::size_t length = 0;
-        for (int j = first[u]; j < first[u + 1]; ++j)
-            length += G[j].size();
         std::u16string& unit = SyllableUnits[u];
-        unit.resize(length);
+        unit.resize(at[first[u + 1]] - at[first[u]]);
         char16_t* to = unit.data();
         for (int j = first[u]; j < first[u + 1]; ++j)
             for (char16_t c : G[j])
