@@ -132,14 +132,17 @@ void GrabScreenIntoImage(Image* picture, int x, int y, int frame) {
     uint32_t* first = pixels.data() + size_t(got.y - y) * w + (got.x - x);
     SDL_RenderReadPixels(r, &got, SDL_PIXELFORMAT_ARGB8888, first, w * 4);
   }
-  uint32_t mask = MaskColourRgb();
+  const uint32_t mask = MaskColourRgb();
+  bool opaque = true;
   for (uint32_t& p : pixels) {
-    if (picture->masked && (p & 0xFFFFFFu) == mask)
+    if (picture->masked && (p & 0xFFFFFFu) == mask) {
       p = 0;
-    else
+      opaque = false;
+    } else {
       p |= 0xFF000000u;
+    }
   }
   SDL_UpdateTexture(texture.texture, nullptr, pixels.data(), w * 4);
   texture.content = NewTextureContent();
-  texture.opaque = AllOpaque(pixels.data(), pixels.size());
+  texture.opaque = opaque;
 }

@@ -79,7 +79,9 @@ void Rasterize(const DrawCommand& c) {
       SDL_RenderClear(r);
       break;
     case kFill:
-      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+      // Blending at full alpha gives the colour itself: filled without blending, which is far
+      // quicker in software.
+      SDL_SetRenderDrawBlendMode(r, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(r, c.r, c.g, c.b, c.a);
       SDL_RenderFillRectF(r, &c.dst);
       break;
