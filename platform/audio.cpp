@@ -1,5 +1,7 @@
-// Voices mixed over one SDL audio device, opened at the first use. In test mode, or when no
-// device can be opened at all, voices advance with the clock instead, so they still end on time.
+// Voices mixed over one SDL audio device, opened on a thread of its own as soon as a sound is
+// loaded (with no sound card SDL waits a while for its device watcher), or at the first use. In
+// test mode, or when no device can be opened at all, voices advance with the clock instead, so
+// they still end on time.
 #include <SDL.h>
 #include <time.h>
 
@@ -7,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "platform/internal.h"
@@ -33,6 +36,8 @@ std::vector<VoiceState> voices;  // guarded by the device lock while a device ru
 Voice lastVoice = 0;
 SDL_AudioDeviceID device = 0;
 bool deviceTried = false;
+// Opening the device; never destroyed, joined before anything else touches the device.
+std::thread* opener = nullptr;
 
 uint64_t ClockMicros() {
   if (TestModeOn()) return VirtualMicros();
@@ -122,7 +127,12 @@ bool OpenWith(const char* driver) {
   return true;
 }
 
+void FinishOpening() {
+  if (opener && opener->joinable()) opener->join();
+}
+
 void CloseDevice() {
+  FinishOpening();
   if (device == 0) return;
   SDL_CloseAudioDevice(device);  // waits for a running callback
   device = 0;
@@ -138,7 +148,9 @@ void OpenDefault() {
 }
 
 void EnsureDevice() {
-  if (deviceTried || TestModeOn()) return;
+  if (TestModeOn()) return;
+  FinishOpening();
+  if (deviceTried) return;
   deviceTried = true;
   OpenDefault();
 }
@@ -156,6 +168,7 @@ VoiceState* Find(Voice id) {
 
 Voice NewVoice(Sound* sound, bool paused) {
   if (!sound) return 0;
+  sound->WaitDecoded();  // from here on the mixer may read its samples
   EnsureDevice();
   Lock lock;
   // Real runs forget finished voices; test runs keep them all for TestVoices.
@@ -189,6 +202,12 @@ namespace platform_internal {
 void ShutDownAudio() {
   CloseDevice();
 }
+
+void BeginOpeningAudio() {
+  if (TestModeOn() || deviceTried) return;
+  deviceTried = true;
+  opener = new std::thread(OpenDefault);
+}
 }  // namespace platform_internal
 
 int HasAudioDriver(const std::u16string& name) {
@@ -209,7 +228,7 @@ int SelectAudioDriver(const std::u16string& name) {
   std::string wanted = ToUtf8(name);
   for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
     if (SameDriverName(SDL_GetAudioDriver(i), wanted)) wanted = SDL_GetAudioDriver(i);
-  CloseDevice();
+  CloseDevice();  // also waits for an opening under way
   deviceTried = true;
   if (OpenWith(wanted.c_str())) return 1;
   SDL_Log("audio driver %s does not open here: %s", wanted.c_str(), SDL_GetError());

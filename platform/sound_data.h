@@ -1,6 +1,7 @@
 // Decoded sound samples, shared by the decoders and the mixer; never included outside platform/.
 #pragma once
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,12 @@ struct Sound {
   int rate = 0;                // frames per second
   int channels = 0;            // 1 or 2
   std::vector<float> samples;  // interleaved, -1 to 1
+  // Set while the samples are still being decoded on the decoding thread; nothing reads them
+  // before WaitDecoded.
+  std::shared_future<void> decoding;
+  void WaitDecoded() const {
+    if (decoding.valid()) decoding.wait();
+  }
   size_t Frames() const { return channels ? samples.size() / size_t(channels) : 0; }
 };
 
@@ -16,6 +23,9 @@ namespace platform_internal {
 // A sound from the bytes of a WAV (RIFF/WAVE, 8- or 16-bit PCM) or Ogg Vorbis file, told by
 // content; null when they are neither or cannot be decoded.
 Sound* DecodeSound(const std::string& bytes);
+// Starts opening the audio device on a thread of its own, so that the program goes on meanwhile
+// (the first sound loaded calls it); the first use of the device waits for it. Not in test mode.
+void BeginOpeningAudio();
 // Mixes the playing voices into frames of interleaved stereo at 44100 Hz, clipped to -1..1, and
 // moves them on (the device callback; tests call it directly).
 void MixVoices(float* out, int frames);

@@ -1,9 +1,15 @@
-// Sound files: WAV read directly, Ogg Vorbis through vorbisfile, both into float samples.
+// Sound files: WAV read directly, Ogg Vorbis through vorbisfile, both into float samples. A
+// loaded Ogg file's headers are read at once (they tell whether it is a sound at all); its
+// samples are decoded on a thread of its own while the program goes on.
 #include <vorbis/vorbisfile.h>
 
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "platform/internal.h"
 #include "platform/sound_data.h"
@@ -86,32 +92,98 @@ int MemSeek(void* source, ogg_int64_t offset, int whence) {
 
 long MemTell(void* source) { return long(static_cast<MemoryFile*>(source)->pos); }
 
-Sound* DecodeOgg(const std::string& b) {
-  MemoryFile source{&b, 0};
+// An Ogg file being decoded: its bytes, what vorbisfile reads them through, and the sound.
+struct OggDecode {
+  std::string bytes;
+  MemoryFile source{&bytes, 0};
   OggVorbis_File vf;
+  Sound* sound = nullptr;
+  std::promise<void> done;
+};
+
+// Reads the headers; false when the bytes are no sound this program plays.
+bool OpenOgg(OggDecode& d) {
   ov_callbacks callbacks{MemRead, MemSeek, nullptr, MemTell};
-  if (ov_open_callbacks(&source, &vf, nullptr, 0, callbacks) != 0) return nullptr;
-  const vorbis_info* info = ov_info(&vf, -1);
+  if (ov_open_callbacks(&d.source, &d.vf, nullptr, 0, callbacks) != 0) return false;
+  const vorbis_info* info = ov_info(&d.vf, -1);
   if (!info || (info->channels != 1 && info->channels != 2) || info->rate <= 0) {
-    ov_clear(&vf);
-    return nullptr;
+    ov_clear(&d.vf);
+    return false;
   }
-  auto sound = std::make_unique<Sound>();
-  sound->rate = int(info->rate);
-  sound->channels = info->channels;
+  d.sound = new Sound;
+  d.sound->rate = int(info->rate);
+  d.sound->channels = info->channels;
+  return true;
+}
+
+// Decodes the samples after the headers.
+void DecodeOggSamples(OggDecode& d) {
+  Sound& sound = *d.sound;
   for (;;) {
     float** pcm;
     int section;
-    long frames = ov_read_float(&vf, &pcm, 4096, &section);
+    long frames = ov_read_float(&d.vf, &pcm, 4096, &section);
     if (frames == OV_HOLE) continue;  // a gap in the data; decoding goes on after it
     if (frames <= 0) break;           // the end, or damage past which nothing decodes
-    const vorbis_info* now = ov_info(&vf, section);
-    if (!now || now->channels != sound->channels || now->rate != sound->rate) break;  // a chained stream changed shape
+    const vorbis_info* now = ov_info(&d.vf, section);
+    if (!now || now->channels != sound.channels || now->rate != sound.rate) break;  // a chained stream changed shape
     for (long f = 0; f < frames; ++f)
-      for (int c = 0; c < sound->channels; ++c) sound->samples.push_back(pcm[c][f]);
+      for (int c = 0; c < sound.channels; ++c) sound.samples.push_back(pcm[c][f]);
   }
-  ov_clear(&vf);
-  return sound.release();
+  ov_clear(&d.vf);
+}
+
+Sound* DecodeOgg(const std::string& b) {
+  OggDecode d;
+  d.bytes = b;
+  if (!OpenOgg(d)) return nullptr;
+  DecodeOggSamples(d);
+  return d.sound;
+}
+
+// The decoding thread and its queue; made once, never destroyed (the program may end while it
+// decodes).
+struct Decoder {
+  std::mutex lock;
+  std::condition_variable wake;
+  std::deque<OggDecode*> queue;
+};
+
+Decoder& StartDecoder() {
+  static Decoder* decoder = [] {
+    auto* d = new Decoder;
+    std::thread([d] {
+      for (;;) {
+        OggDecode* job;
+        {
+          std::unique_lock<std::mutex> hold(d->lock);
+          d->wake.wait(hold, [d] { return !d->queue.empty(); });
+          job = d->queue.front();
+          d->queue.pop_front();
+        }
+        DecodeOggSamples(*job);
+        job->done.set_value();
+        delete job;
+      }
+    }).detach();
+    return d;
+  }();
+  return *decoder;
+}
+
+Sound* LoadOgg(std::string&& bytes) {
+  auto job = std::make_unique<OggDecode>();
+  job->bytes = std::move(bytes);
+  if (!OpenOgg(*job)) return nullptr;
+  Sound* sound = job->sound;
+  sound->decoding = job->done.get_future().share();
+  Decoder& decoder = StartDecoder();
+  {
+    std::lock_guard<std::mutex> hold(decoder.lock);
+    decoder.queue.push_back(job.release());
+  }
+  decoder.wake.notify_one();
+  return sound;
 }
 
 }  // namespace
@@ -129,7 +201,15 @@ Sound* DecodeSound(const std::string& bytes) {
 Sound* LoadSoundFile(const std::u16string& file, int flags) {
   std::string bytes;
   if (file.empty() || !ReadRegularFile(ToNativePath(file), bytes)) return nullptr;
-  Sound* sound = DecodeSound(bytes);
-  if (sound) sound->file = ToUtf8(file);
+  Sound* sound;
+  if (TestModeOn() || bytes.size() < 4 || bytes.compare(0, 4, "OggS") != 0) {
+    sound = DecodeSound(bytes);
+  } else {
+    sound = LoadOgg(std::move(bytes));
+  }
+  if (!sound) return nullptr;
+  sound->file = ToUtf8(file);
+  // A program that loads sounds will play them: the device may open meanwhile.
+  BeginOpeningAudio();
   return sound;
 }
