@@ -86,6 +86,8 @@ void Rasterize(const DrawCommand& c) {
       SDL_RenderFillRectF(r, &c.dst);
       break;
     case kCopy:
+      // Likewise a fully opaque texture at full alpha.
+      SDL_SetTextureBlendMode(c.texture, c.opaqueTexture && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(c.texture, c.a);
       SDL_RenderCopyExF(r, c.texture, nullptr, &c.dst, 0.0, nullptr, SDL_RendererFlip(c.flip));
