@@ -391,6 +391,7 @@ public:
         }
     }
 
+private:
     // Grapheme i is units start[i] to start[i + 1] of the text; key[i] is its key in lower case.
     std::array<std::uint32_t, WorkArraySize + 2> start{};
     std::array<TextKey, WorkArraySize + 1> key{};
@@ -399,7 +400,6 @@ public:
     std::array<std::uint32_t, WorkArraySize> apostrophes{};
     int apostropheCount = 0;
 
-private:
     // Letter j: where its normalised form starts in the text and its length, the key of that
     // form in lower case, the key of the letter as it stands before its step (lowered; f1 and
     // f2 read it so), and whether its step changes it. Outside the item: "" everywhere.
