@@ -33,6 +33,7 @@ game=""
 cleanup() {
   [ -n "$game" ] && kill -KILL "$game" 2>/dev/null || true
   [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
+  [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -50,6 +51,17 @@ xpid=$!
 exec 3>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")"
+
+# A desktop session has a session bus; without one, SDL's video start-up waits for libdbus to
+# try (and fail) to launch one. NO_SESSION_BUS=1 measures without it.
+bus_pid=""
+if [ -z "${NO_SESSION_BUS:-}" ] && command -v dbus-daemon > /dev/null; then
+  bus_info=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2> /dev/null || true)
+  if [ -n "$bus_info" ]; then
+    export DBUS_SESSION_BUS_ADDRESS=$(echo "$bus_info" | sed -n 1p)
+    bus_pid=$(echo "$bus_info" | sed -n 2p)
+  fi
+fi
 
 preferences() {  # decorations: oui or non
   local home=$work/home-$1
@@ -92,6 +104,7 @@ stop_game() {
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ *//')"
 echo "load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "runs: $runs; the game pinned to CPUs $pin_game, the tools to CPU $pin"
+if [ -n "$bus_pid" ]; then echo "session bus: a dbus-daemon of its own"; else echo "session bus: none"; fi
 echo
 
 on=$(preferences oui)

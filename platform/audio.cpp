@@ -1,7 +1,7 @@
 // Voices mixed over one SDL audio device, opened on a thread of its own as soon as a sound is
 // loaded (with no sound card SDL waits a while for its device watcher), or at the first use. In
-// test mode, or when no device can be opened at all, voices advance with the clock instead, so
-// they still end on time.
+// test mode, until the device is open, or when no device can be opened at all, voices advance
+// with the clock instead, so they still end on time.
 #include <SDL.h>
 #include <time.h>
 
@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -36,8 +37,16 @@ std::vector<VoiceState> voices;  // guarded by the device lock while a device ru
 Voice lastVoice = 0;
 SDL_AudioDeviceID device = 0;
 bool deviceTried = false;
-// Opening the device; never destroyed, joined before anything else touches the device.
+// Opening the device; never destroyed, joined before the device is closed. Voices made
+// meanwhile advance with the clock until the device takes them over.
 std::thread* opener = nullptr;
+
+// Guards the voices and the device number against the opening thread (the mixer itself runs
+// under the device's lock).
+std::mutex& OpeningLock() {
+  static auto* lock = new std::mutex;
+  return *lock;
+}
 
 uint64_t ClockMicros() {
   if (TestModeOn()) return VirtualMicros();
@@ -121,9 +130,13 @@ bool OpenWith(const char* driver) {
     SDL_AudioQuit();
     return false;
   }
-  ToDeviceTime();
-  device = id;
-  SDL_PauseAudioDevice(device, 0);
+  {
+    // The device starts paused: the mixer reads no voice before this.
+    std::lock_guard<std::mutex> hold(OpeningLock());
+    ToDeviceTime();
+    device = id;
+  }
+  SDL_PauseAudioDevice(id, 0);
   return true;
 }
 
@@ -135,8 +148,11 @@ void CloseDevice() {
   FinishOpening();
   if (device == 0) return;
   SDL_CloseAudioDevice(device);  // waits for a running callback
-  device = 0;
-  ToClockTime();
+  {
+    std::lock_guard<std::mutex> hold(OpeningLock());
+    device = 0;
+    ToClockTime();
+  }
   SDL_AudioQuit();
 }
 
@@ -148,16 +164,20 @@ void OpenDefault() {
 }
 
 void EnsureDevice() {
-  if (TestModeOn()) return;
-  FinishOpening();
-  if (deviceTried) return;
+  if (TestModeOn() || deviceTried) return;  // an opening under way takes the voices over when done
   deviceTried = true;
   OpenDefault();
 }
 
 struct Lock {
-  Lock() { if (device) SDL_LockAudioDevice(device); }
-  ~Lock() { if (device) SDL_UnlockAudioDevice(device); }
+  std::lock_guard<std::mutex> opening{OpeningLock()};
+  const SDL_AudioDeviceID locked = device;
+  Lock() {
+    if (locked) SDL_LockAudioDevice(locked);
+  }
+  ~Lock() {
+    if (locked) SDL_UnlockAudioDevice(locked);
+  }
 };
 
 VoiceState* Find(Voice id) {
