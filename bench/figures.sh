@@ -52,10 +52,10 @@ exec 3>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")"
 
-# A desktop session has a session bus; without one, SDL's video start-up waits for libdbus to
-# try (and fail) to launch one. NO_SESSION_BUS=1 measures without it.
+# A desktop session has a session bus, a bare X server none (libdbus then tries, and fails, to
+# launch one). SESSION_BUS=1 gives the game one of its own.
 bus_pid=""
-if [ -z "${NO_SESSION_BUS:-}" ] && command -v dbus-daemon > /dev/null; then
+if [ -n "${SESSION_BUS:-}" ] && command -v dbus-daemon > /dev/null; then
   bus_info=$(dbus-daemon --session --fork --print-address=1 --print-pid=1 2> /dev/null || true)
   if [ -n "$bus_info" ]; then
     export DBUS_SESSION_BUS_ADDRESS=$(echo "$bus_info" | sed -n 1p)
