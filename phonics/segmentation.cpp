@@ -85,6 +85,9 @@ public:
             Letter(j) = LetterInfo{};
         for (int j = last + 1; j <= std::max(last, first) + 2; ++j)
             Letter(j) = LetterInfo{};
+        // Room for every letter of one unit normalised to two; longer letters make room for
+        // themselves.
+        Reserve(at + 2 * (std::max(last, first) + 1));
         if (first <= last || first == single)
             PlaceLetter(first, at);
         for (int j = first + 1; j <= last; ++j)
@@ -426,7 +429,6 @@ private:
         const std::u16string& letter = Letters[j];
         LetterInfo& l = Letter(j);
         l.at = at;
-        Reserve(at + 2);
         if (letter.size() == 1 && letter[0] != 0x9C && letter[0] != 0x8C && letter[0] != u'\t') {
             // The usual letter: one unit its step keeps.
             const char16_t unit = letter[0], lowered = LowerUnit(unit);
@@ -439,7 +441,7 @@ private:
         }
         const View changed = NormalisedFrom(letter);
         const View normal = changed.empty() ? View(letter) : changed;
-        Reserve(at + normal.size());
+        Reserve(at + normal.size() + 2 * WorkArraySize);
         for (char16_t u : normal) {
             text_[at] = u;
             lowered_[at++] = LowerUnit(u);
