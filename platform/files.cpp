@@ -8,7 +8,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 
 #include "platform/internal.h"
 
@@ -22,47 +21,6 @@ std::string HomeFolder() {
   return "";
 }
 
-// The value of XDG_DOCUMENTS_DIR in a user-dirs.dirs file: "$HOME/..." or an absolute path,
-// shell-quoted. Nothing else of the shell's syntax is honoured (the file is only ever read).
-// Everything stays bytes: the folder's name reaches the system again as it was written.
-bool ReadDocumentsEntry(const std::string& file, const std::string& home, std::string& out) {
-  std::string content;
-  if (!ReadRegularFile(file, content)) return false;
-  std::istringstream in(content);
-  std::string line;
-  bool found = false;
-  while (std::getline(in, line)) {
-    size_t i = line.find_first_not_of(" \t");
-    const std::string key = "XDG_DOCUMENTS_DIR=";
-    if (i == std::string::npos || line.compare(i, key.size(), key) != 0) continue;
-    i += key.size();
-    if (i >= line.size() || line[i] != '"') continue;
-    ++i;
-    std::string value;
-    bool closed = false;
-    for (; i < line.size(); ++i) {
-      char c = line[i];
-      if (c == '\\' && i + 1 < line.size()) {
-        value += line[++i];
-      } else if (c == '"') {
-        closed = true;
-        break;
-      } else {
-        value += c;
-      }
-    }
-    if (!closed) continue;
-    if (value.compare(0, 5, "$HOME") == 0 && (value.size() == 5 || value[5] == '/')) {
-      value = home + value.substr(5);
-    } else if (value.empty() || value[0] != '/') {
-      continue;
-    }
-    out = value;  // the last entry wins, as when the file is sourced
-    found = true;
-  }
-  return found;
-}
-
 // Only "/" separates in the system's bytes; a trailing backslash there belongs to the name.
 std::string TrimTrailingSeparators(std::string path) {
   while (!path.empty() && path.back() == '/') path.pop_back();
@@ -73,14 +31,18 @@ bool IsSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
 
 }  // namespace
 
+// The Documents folder is what `xdg-user-dir DOCUMENTS` answers, the command the run script asks
+// too (scripts/documents-folder.sh), so the two never disagree. It answers the home folder itself
+// when user-dirs.dirs names none; ~/Documents stands then, and when it names no absolute folder or
+// cannot run. Bytes throughout: the folder reaches the system again as it was written.
 std::u16string GetDocumentsFolder() {
   if (TestModeOn()) return PathFromNative(TrimTrailingSeparators(TestConfig().documentsFolder));
-  std::string home = HomeFolder();
-  std::string configHome;
-  if (const char* c = std::getenv("XDG_CONFIG_HOME"); c && c[0] == '/') configHome = c;
-  else configHome = home + "/.config";
+  const std::string home = HomeFolder();
   std::string folder;
-  if (!ReadDocumentsEntry(configHome + "/user-dirs.dirs", home, folder)) folder = home + "/Documents";
+  if (!RunForOutput({"xdg-user-dir", "DOCUMENTS"}, folder)) folder.clear();
+  while (!folder.empty() && folder.back() == '\n') folder.pop_back();
+  folder = TrimTrailingSeparators(folder);
+  if (folder.empty() || folder[0] != '/' || folder == TrimTrailingSeparators(home)) folder = home + "/Documents";
   return PathFromNative(TrimTrailingSeparators(folder));
 }
 

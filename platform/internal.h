@@ -86,6 +86,9 @@ std::vector<std::string> ChildProcessArguments(const std::u16string& commandLine
 // to use, taken before forking.
 void CloseDescriptorsOneByOne(int from, int limit, int keep);
 int DescriptorLimit();
+// Runs a program (looked up in PATH) with no input and waits for it; its standard output in
+// `output`. False when it could not start or did not exit with status 0.
+bool RunForOutput(const std::vector<std::string>& args, std::string& output);
 
 }  // namespace platform_internal
 

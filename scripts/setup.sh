@@ -25,6 +25,7 @@ build_packages=(
   fonts-dejavu-core
   fonts-liberation2
   xdg-utils
+  xdg-user-dirs
 )
 
 # The tests, the benchmarks and the tools (tools/make_resources.sh included).

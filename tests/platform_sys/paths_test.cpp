@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "../support/fifo_guard.h"
+#include "platform/internal.h"
 #include "platform/platform.h"
 #include "temp_folder.h"
 
@@ -124,7 +125,18 @@ class DocumentsFolder : public ::testing::Test {
   std::vector<std::optional<std::string>> saved_;
 };
 
-TEST_F(DocumentsFolder, FromUserDirsFile) {
+// What the run script makes the folders in (scripts/documents-folder.sh, run as a child with
+// this process's HOME and XDG_CONFIG_HOME), as system bytes.
+std::string RunScriptsDocumentsFolder() {
+  std::string out;
+  EXPECT_TRUE(platform_internal::RunForOutput({"/bin/sh", QUENZARI_SCRIPTS "/documents-folder.sh"}, out));
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  return out;
+}
+
+// The programs and the run script answer alike, by xdg-user-dir's rule: the file is sourced as
+// shell, and an entry that is the home folder, relative or missing leaves ~/Documents.
+TEST_F(DocumentsFolder, ProgramsAndRunScriptAgree) {
   struct Case {
     const char* name;
     std::string file;      // "" writes no file
@@ -132,13 +144,19 @@ TEST_F(DocumentsFolder, FromUserDirsFile) {
   };
   const Case cases[] = {
       {"no file", "", "Documents"},
-      {"$HOME entry", "# comment\nXDG_DESKTOP_DIR=\"$HOME/Bureau\"\nXDG_DOCUMENTS_DIR=\"$HOME/Documents perso\"\n",
+      {"quoted $HOME entry among others",
+       "# comment\nXDG_DESKTOP_DIR=\"$HOME/Bureau\"\nXDG_DOCUMENTS_DIR=\"$HOME/Documents perso\"\n",
        "Documents perso"},
-      {"trailing separator dropped", "XDG_DOCUMENTS_DIR=\"$HOME/Docs/\"\n", "Docs"},
+      {"unquoted entry", "XDG_DOCUMENTS_DIR=$HOME/Docs\n", "Docs"},
+      {"leading blanks", "  XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n", "Docs"},
+      {"commented entry", "#XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n", "Documents"},
       {"absolute entry", "XDG_DOCUMENTS_DIR=\"/srv/docs\"\n", "/srv/docs"},
+      {"last of duplicate entries", "XDG_DOCUMENTS_DIR=\"$HOME/A\"\nXDG_DOCUMENTS_DIR=\"$HOME/B\"\n", "B"},
+      {"trailing separators dropped", "XDG_DOCUMENTS_DIR=\"$HOME/Docs//\"\n", "Docs"},
+      {"home folder itself", "XDG_DOCUMENTS_DIR=\"$HOME/\"\n", "Documents"},
       {"escaped quote", "XDG_DOCUMENTS_DIR=\"$HOME/a\\\"b\"\n", "a\"b"},
-      {"relative entry ignored", "XDG_DOCUMENTS_DIR=\"docs\"\n", "Documents"},
-      {"unclosed quote ignored", "XDG_DOCUMENTS_DIR=\"$HOME/x\n", "Documents"},
+      {"relative entry", "XDG_DOCUMENTS_DIR=\"docs\"\n", "Documents"},
+      {"unclosed quote", "XDG_DOCUMENTS_DIR=\"$HOME/x\n", "Documents"},
       {"other entries only", "XDG_MUSIC_DIR=\"$HOME/Musique\"\n", "Documents"},
       {"UTF-8 name", "XDG_DOCUMENTS_DIR=\"$HOME/Th\xC3\xA8ses\"\n", "Th\xC3\xA8ses"},
   };
@@ -151,6 +169,7 @@ TEST_F(DocumentsFolder, FromUserDirsFile) {
     }
     std::string expected = c.expected[0] == '/' ? c.expected : home_ / c.expected;
     EXPECT_EQ(GetDocumentsFolder(), U16(expected));
+    EXPECT_EQ(RunScriptsDocumentsFolder(), expected);
   }
 }
 
@@ -159,6 +178,21 @@ TEST_F(DocumentsFolder, HonoursXdgConfigHome) {
   TempFolder::Write(home_ / "cfg/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Ailleurs\"\n");
   setenv("XDG_CONFIG_HOME", (home_ / "cfg").c_str(), 1);
   EXPECT_EQ(GetDocumentsFolder(), U16(home_ / "Ailleurs"));
+  EXPECT_EQ(RunScriptsDocumentsFolder(), home_ / "Ailleurs");
+}
+
+// Without xdg-user-dir on the machine, both take ~/Documents.
+TEST_F(DocumentsFolder, WithoutXdgUserDir) {
+  std::filesystem::create_directory(home_ / ".config");
+  TempFolder::Write(home_ / ".config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Ailleurs\"\n");
+  const char* path = getenv("PATH");
+  const std::string saved = path ? path : "";
+  setenv("PATH", (home_ / "empty").c_str(), 1);
+  const std::u16string folder = GetDocumentsFolder();
+  const std::string scripts = RunScriptsDocumentsFolder();
+  setenv("PATH", saved.c_str(), 1);
+  EXPECT_EQ(folder, U16(home_ / "Documents"));
+  EXPECT_EQ(scripts, home_ / "Documents");
 }
 
 // A HOME whose name is not UTF-8: the Documents folder is that folder's, byte for byte, and the
@@ -175,11 +209,13 @@ TEST_F(DocumentsFolder, HomeThatIsNotUtf8) {
   EXPECT_EQ(ReadTextLine(s), u"960");
   CloseStreamHandle(s);
 
-  // The same through user-dirs.dirs, with a backslash inside a name.
+  // The same through user-dirs.dirs, with a backslash inside a name. (xdg-user-dir prints its
+  // answer with dash's echo, which reads "\n" or "\2" sequences: a name with those is not found.)
   std::filesystem::create_directories(home + "/.config");
-  std::filesystem::create_directories(home + "/Th\xE8ses\\2024");
-  TempFolder::Write(home + "/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Th\xE8ses\\\\2024\"\n");
-  EXPECT_EQ(PathToSystemBytes(GetDocumentsFolder()), home + "/Th\xE8ses\\2024");
+  std::filesystem::create_directories(home + "/Th\xE8ses\\Maths");
+  TempFolder::Write(home + "/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Th\xE8ses\\\\Maths\"\n");
+  EXPECT_EQ(PathToSystemBytes(GetDocumentsFolder()), home + "/Th\xE8ses\\Maths");
+  EXPECT_EQ(RunScriptsDocumentsFolder(), home + "/Th\xE8ses\\Maths");
   EXPECT_EQ(GetPathKind(GetDocumentsFolder()), 2);
   EXPECT_EQ(GetPathKind(GetDocumentsFolder() + u"\\Quenzari"), 0);
 }
