@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Makes the screenshots of this folder with the replay tool, in the deterministic mode, so that
-# they come out the same on every machine. Each PROGRAM-NAME.replay here (PROGRAM is quenzari or
-# borvexan) is one run; its "shot AT FILE.png" lines name the pictures, relative to OUT_DIR.
+# Makes the screenshots of this folder. Each PROGRAM-NAME.replay here (PROGRAM is quenzari or
+# borvexan) is one run of the replay tool, in the deterministic mode, so that its pictures come out
+# the same on every machine; its "shot AT FILE.png" lines name them, relative to OUT_DIR. The
+# results window is a native window, which the replay tool does not draw: resultats.sh takes it
+# from the real game on an X server of its own (skipped, with a note, without xvfb-run, openbox,
+# xdotool or ImageMagick's import).
 #
 #   docs/screenshots/make.sh [BUILD_DIR [OUT_DIR]]
 #
@@ -24,3 +27,6 @@ for script in "$here"/*.replay; do
     echo "$out/$shot"
   done
 done
+status=0
+bash "$here/resultats.sh" "$build" "$out" || status=$?
+[ "$status" -eq 0 ] || [ "$status" -eq 77 ] || exit "$status"
