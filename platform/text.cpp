@@ -3,6 +3,7 @@
 // selected.
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <unicode/utf16.h>
 
 #include <array>
 #include <cstdio>
@@ -115,15 +116,11 @@ const CanvasTexture* GlyphTexture(Glyph& g) {
 // Calls f for each character of UTF-16 text; a lone surrogate stands for U+FFFD.
 template <typename F>
 void ForEachChar(const std::u16string& text, F f) {
-  for (size_t i = 0; i < text.size(); ++i) {
-    char32_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-      c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-      ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      c = 0xFFFD;
-    }
-    f(c);
+  const int32_t length = int32_t(text.size());
+  for (int32_t i = 0; i < length;) {
+    UChar32 c;
+    U16_NEXT(text.data(), i, length, c);
+    f(U_IS_SURROGATE(c) ? char32_t(0xFFFD) : char32_t(c));
   }
 }
 

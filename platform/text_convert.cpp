@@ -1,5 +1,7 @@
 // UTF-8 conversions of texts, and the conversions of paths between the system's bytes and the
 // program's UTF-16.
+#include <unicode/ustring.h>
+
 #include "platform/internal.h"
 #include "platform/platform.h"
 
@@ -79,9 +81,9 @@ std::u16string DecodeUtf8(const std::string& text, bool escapeBytes) {
   return out;
 }
 
-// escapedBytes true: the escapes of DecodeUtf8 become their bytes again (paths); any other lone
-// surrogate has no UTF-8 form and is written as U+FFFD.
-std::string EncodeUtf8(const std::u16string& text, bool escapedBytes) {
+// The escapes of DecodeUtf8 become their bytes again; any other lone surrogate has no UTF-8 form
+// and is written as U+FFFD.
+std::string EncodePath(const std::u16string& text) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
@@ -89,7 +91,7 @@ std::string EncodeUtf8(const std::u16string& text, bool escapedBytes) {
     if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
       c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
       ++i;
-    } else if (escapedBytes && IsEscapedByte(c)) {
+    } else if (IsEscapedByte(c)) {
       out += char(c - kEscapeBase);
       continue;
     } else if (IsLoneSurrogate(c)) {
@@ -102,7 +104,19 @@ std::string EncodeUtf8(const std::u16string& text, bool escapedBytes) {
 
 }  // namespace
 
-std::string ToUtf8(const std::u16string& text) { return EncodeUtf8(text, false); }
+std::string ToUtf8(const std::u16string& text) {
+  // At most three bytes a unit: a pair's four bytes stand for two units.
+  std::string out(text.size() * 3, '\0');
+  int32_t length = 0;
+  UErrorCode error = U_ZERO_ERROR;
+  u_strToUTF8WithSub(out.data(), int32_t(out.size()), &length, text.data(), int32_t(text.size()), 0xFFFD, nullptr,
+                     &error);
+  out.resize(U_SUCCESS(error) ? size_t(length) : 0);
+  return out;
+}
+
+// Written out rather than u_strFromUTF8WithSub: ICU gives one U+FFFD for the longest start of a
+// sequence that does not end well ("\xE2\x82" is one), this gives one for every byte of it.
 std::u16string FromUtf8(const std::string& text) { return DecodeUtf8(text, false); }
 
 // Paths are bytes to the system, mostly UTF-8 but not always: a folder unpacked from a Windows
@@ -110,7 +124,7 @@ std::u16string FromUtf8(const std::string& text) { return DecodeUtf8(text, false
 // along as lone surrogates, the way Python's "surrogateescape" carries them, so that a path the
 // system gave reaches it again byte for byte. This stays written out here rather than in ICU:
 // ICU's converters only substitute or stop at malformed bytes, and neither gives the name back.
-std::string PathToNative(const std::u16string& path) { return EncodeUtf8(path, true); }
+std::string PathToNative(const std::u16string& path) { return EncodePath(path); }
 std::u16string PathFromNative(const std::string& bytes) { return DecodeUtf8(bytes, true); }
 
 std::string ToNativePath(const std::u16string& path) {

@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <string_view>
+
+#include <unicode/ucnv.h>
 
 #include "platform/internal.h"
 
@@ -32,57 +35,7 @@ FILE* OpenRegularFile(const std::u16string& path) {
   return f;
 }
 
-bool IsHighSurrogate(uint32_t u) { return u >= 0xD800 && u <= 0xDBFF; }
-bool IsLowSurrogate(uint32_t u) { return u >= 0xDC00 && u <= 0xDFFF; }
-
-// Appends the UTF-16 text of bytes (no mark); a lone surrogate or an odd last byte is U+FFFD.
-void DecodeUtf16(std::string_view bytes, bool bigEndian, std::u16string& out) {
-  auto unit = [&](size_t i) {
-    auto a = uint8_t(bytes[i]), b = uint8_t(bytes[i + 1]);
-    return bigEndian ? uint32_t(a << 8 | b) : uint32_t(b << 8 | a);
-  };
-  size_t i = 0;
-  for (; i + 1 < bytes.size(); i += 2) {
-    uint32_t u = unit(i);
-    if (IsHighSurrogate(u) && i + 3 < bytes.size() && IsLowSurrogate(unit(i + 2))) {
-      out += char16_t(u);
-      out += char16_t(unit(i + 2));
-      i += 2;
-    } else if (IsHighSurrogate(u) || IsLowSurrogate(u)) {
-      out += u'\uFFFD';
-    } else {
-      out += char16_t(u);
-    }
-  }
-  if (i < bytes.size()) out += u'\uFFFD';  // an odd byte at the end
-}
-
 enum class Encoding { Latin1, Utf8, Utf16BigEndian, Utf16LittleEndian };
-
-// How many bytes of a chunk decode now as they would within the whole file; the rest starts a
-// character that the next chunk ends. UTF-8: a byte that is not a continuation byte always
-// starts a character, so an unfinished one is held back from there. UTF-16: whole units, and a
-// high surrogate waits for its partner.
-size_t DecodableNow(Encoding encoding, std::string_view bytes) {
-  const size_t n = bytes.size();
-  if (encoding == Encoding::Utf8) {
-    for (size_t k = 1; k <= 4 && k <= n; ++k) {
-      const auto c = uint8_t(bytes[n - k]);
-      if ((c & 0xC0) == 0x80) continue;
-      const size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-      return k >= length ? n : n - k;
-    }
-    return n;
-  }
-  if (encoding == Encoding::Latin1) return n;
-  size_t whole = n & ~size_t(1);
-  if (whole >= 2) {
-    const auto a = uint8_t(bytes[whole - 2]), b = uint8_t(bytes[whole - 1]);
-    if (IsHighSurrogate(encoding == Encoding::Utf16BigEndian ? uint32_t(a << 8 | b) : uint32_t(b << 8 | a)))
-      whole -= 2;
-  }
-  return whole;
-}
 
 // The byte-order mark that bytes start with: its length, and the encoding it names (Latin-1 and
 // 0 when there is none).
@@ -94,19 +47,82 @@ size_t ReadMark(std::string_view bytes, Encoding& encoding) {
   return encoding == Encoding::Latin1 ? 0 : encoding == Encoding::Utf8 ? 3 : 2;
 }
 
-void Decode(Encoding encoding, std::string_view bytes, std::u16string& out) {
-  switch (encoding) {
-    case Encoding::Latin1: {
-      const size_t at = out.size();
-      out.resize(at + bytes.size());
-      for (size_t i = 0; i < bytes.size(); ++i) out[at + i] = char16_t(uint8_t(bytes[i]));
-      break;
-    }
-    case Encoding::Utf8: out += FromUtf8(std::string(bytes)); break;
-    case Encoding::Utf16BigEndian: DecodeUtf16(bytes, true, out); break;
-    case Encoding::Utf16LittleEndian: DecodeUtf16(bytes, false, out); break;
+// A file's bytes after its mark, decoded piece by piece as they decode within the whole file.
+// Latin-1 and UTF-16 go through ICU's converters, which keep a started character for the next
+// piece; a lone surrogate is U+FFFD, and so is an odd last byte. UTF-8 is FromUtf8's, whose count
+// of U+FFFD ICU's converter does not give, so an unfinished character is held back here.
+class FileDecoder {
+ public:
+  explicit FileDecoder(Encoding encoding) : encoding_(encoding) {
+    if (encoding == Encoding::Utf8) return;
+    UErrorCode error = U_ZERO_ERROR;
+    converter_ = ucnv_open(encoding == Encoding::Latin1           ? "ISO-8859-1"
+                           : encoding == Encoding::Utf16BigEndian ? "UTF-16BE"
+                                                                  : "UTF-16LE",
+                           &error);
   }
-}
+  // False when ICU could not open its converter.
+  bool Ready() const { return encoding_ == Encoding::Utf8 || converter_; }
+  ~FileDecoder() {
+    if (converter_) ucnv_close(converter_);
+  }
+  FileDecoder(const FileDecoder&) = delete;
+  FileDecoder& operator=(const FileDecoder&) = delete;
+
+  // Decodes what of bytes decodes now (all of it at the end) onto out; returns how many bytes
+  // that took.
+  size_t Decode(std::string_view bytes, bool end, std::u16string& out) {
+    if (encoding_ == Encoding::Utf8) {
+      const size_t now = end ? bytes.size() : Utf8DecodableNow(bytes);
+      out += FromUtf8(std::string(bytes.substr(0, now)));
+      return now;
+    }
+    if (encoding_ == Encoding::Latin1) {
+      Convert(bytes, end, bytes.size(), out);
+      return bytes.size();
+    }
+    // Whole units only: ICU would take a high surrogate and an odd last byte for one U+FFFD.
+    const size_t whole = bytes.size() & ~size_t(1);
+    Convert(bytes.substr(0, whole), end, whole / 2 + 1, out);
+    if (!end) return whole;
+    if (whole < bytes.size()) out += u'\uFFFD';
+    return bytes.size();
+  }
+
+ private:
+  // UTF-8: a byte that is not a continuation byte always starts a character, so an unfinished
+  // one is held back from there.
+  static size_t Utf8DecodableNow(std::string_view bytes) {
+    const size_t n = bytes.size();
+    for (size_t k = 1; k <= 4 && k <= n; ++k) {
+      const auto c = uint8_t(bytes[n - k]);
+      if ((c & 0xC0) == 0x80) continue;
+      const size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+      return k >= length ? n : n - k;
+    }
+    return n;
+  }
+
+  // room: the most units the bytes can give, with what the converter holds from before.
+  void Convert(std::string_view bytes, bool end, size_t room, std::u16string& out) {
+    const char* source = bytes.data();
+    const char* const limit = source + bytes.size();
+    for (;;) {
+      const size_t at = out.size();
+      out.resize(at + room);
+      UChar* const begin = out.data() + at;
+      UChar* target = begin;
+      UErrorCode error = U_ZERO_ERROR;
+      ucnv_toUnicode(converter_, &target, begin + room, &source, limit, nullptr, end, &error);
+      out.resize(at + size_t(target - begin));
+      if (error != U_BUFFER_OVERFLOW_ERROR) return;
+      room = size_t(limit - source) + 2;
+    }
+  }
+
+  Encoding encoding_;
+  UConverter* converter_ = nullptr;
+};
 
 }  // namespace
 
@@ -196,7 +212,8 @@ std::u16string DecodeTextFileBytes(const std::string& bytes) {
   const size_t mark = ReadMark(bytes, encoding);
   std::u16string out;
   out.reserve(bytes.size());
-  Decode(encoding, std::string_view(bytes).substr(mark), out);
+  FileDecoder decoder(encoding);
+  if (decoder.Ready()) decoder.Decode(std::string_view(bytes).substr(mark), true, out);
   return out;
 }
 
@@ -213,8 +230,7 @@ std::u16string LoadTextFile(const std::u16string& path, int* ok) {
   struct stat st;
   if (fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(std::min<size_t>(size_t(st.st_size), size_t(1) << 28));
   std::string pending;
-  Encoding encoding = Encoding::Latin1;
-  bool markRead = false;
+  std::optional<FileDecoder> decoder;
   char buffer[65536];
   for (;;) {
     const ssize_t n = read(fd, buffer, sizeof buffer);
@@ -225,17 +241,18 @@ std::u16string LoadTextFile(const std::u16string& path, int* ok) {
     }
     const bool end = n == 0;
     pending.append(buffer, size_t(n));
-    if (!markRead) {
+    if (!decoder) {
       if (!end && pending.size() < 3) continue;
+      Encoding encoding = Encoding::Latin1;
       pending.erase(0, ReadMark(pending, encoding));
-      markRead = true;
+      decoder.emplace(encoding);
+      if (!decoder->Ready()) break;
     }
-    const size_t now = end ? pending.size() : DecodableNow(encoding, pending);
-    Decode(encoding, std::string_view(pending).substr(0, now), out);
-    pending.erase(0, now);
+    pending.erase(0, decoder->Decode(pending, end, out));
     if (end) break;
   }
   close(fd);
+  if (!decoder || !decoder->Ready()) return u"";
   if (ok) *ok = 1;
   return out;
 }

@@ -132,6 +132,7 @@ TEST(LoadTextFile, ByteOrderMarksAndMalformedText) {
       {"UTF-16 lone high surrogate", "\xFF\xFE\x00\xD8" "a\x00"s, u"\uFFFDa"},
       {"UTF-16 lone low surrogate", "\xFE\xFF\xDC\x00\x00" "b"s, u"\uFFFDb"},
       {"UTF-16 high surrogate last", "\xFF\xFE" "a\x00\x00\xD8"s, u"a\uFFFD"},
+      {"UTF-16 high surrogate, then an odd byte", "\xFE\xFF\xD8\x00" "b"s, u"\uFFFD\uFFFD"},
       {"UTF-16 two high surrogates", "\xFF\xFE\x00\xD8\x3D\xD8\x00\xDE"s, u"\uFFFD\U0001F600"},
   };
   TempFolder dir;
