@@ -4,10 +4,21 @@
 
 namespace {
 
+// Whether the lines can be written one byte per character and read back the same.
 bool FitsOneByte(const std::vector<std::u16string_view>& lines) {
-  for (std::u16string_view line : lines)
-    for (char16_t c : line)
-      if (c > 0xFF) return false;
+  // Lines whose bytes are all UTF-8 beyond ASCII would be read back as UTF-8 (CR LF never falls
+  // inside a character, so the file is UTF-8 exactly when every line is).
+  bool allUtf8 = true, beyondAscii = false;
+  for (std::u16string_view line : lines) {
+    const int form = Utf8Form(line);
+    if (form < 0) {
+      for (char16_t c : line)
+        if (c > 0xFF) return false;
+      allUtf8 = false;
+    }
+    if (form > 0) beyondAscii = true;
+  }
+  if (allUtf8 && beyondAscii) return false;
   // A Latin-1 file opening with the bytes of a byte-order mark would be read back as UTF-8 or
   // UTF-16.
   std::u16string start;

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 struct Image;      // a picture with one or more frames
 struct DrawFont;   // a rasterised font at one pixel size
@@ -209,10 +210,15 @@ int RecreateEmptyFile(const std::u16string& path);
 int GetPathKind(const std::u16string& path);
 // 1 on success.
 int ChangeWorkingDir(const std::u16string& path);
-// The whole file as text: FE FF UTF-16 big-endian, FF FE little-endian, EF BB BF UTF-8, else one
+// The whole file as text: FE FF UTF-16 big-endian, FF FE little-endian, EF BB BF UTF-8; with no
+// mark, UTF-8 when all its bytes are well-formed UTF-8 with some character beyond ASCII, else one
 // character per byte. Malformed sequences decode to U+FFFD. ok is set to 0 when the file cannot
 // be opened (and "" is returned).
 std::u16string LoadTextFile(const std::u16string& path, int* ok = nullptr);
+// Characters that stand for one byte each (a line about to be written one byte per character):
+// 0 when all are ASCII, 1 when the bytes are well-formed UTF-8 beyond ASCII (a file of such lines
+// with no mark reads back as UTF-8), -1 otherwise (also for a character above 255).
+int Utf8Form(std::u16string_view bytes);
 // The part after the last "/" or "\".
 std::u16string StripFolder(const std::u16string& path);
 // The path without an extension that follows the last separator.

@@ -1,12 +1,14 @@
 // Text files: streams read and written one byte per character, and whole-file loading with
-// byte-order-mark detection.
+// byte-order-mark detection (and UTF-8 told from Latin-1 when there is no mark).
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -124,7 +126,74 @@ class FileDecoder {
   UConverter* converter_ = nullptr;
 };
 
+// Follows bytes, piece after piece, for the one thing that decides how a file without a mark is
+// read: whether its bytes are well-formed UTF-8 with some character beyond ASCII. Text editors on
+// Linux save UTF-8 without a mark; Latin-1 French text is next to never well-formed UTF-8 (an
+// accented letter followed by a plain one is not), so it keeps its one character per byte.
+class Utf8Check {
+ public:
+  void Feed(std::string_view bytes) {
+    size_t i = 0;
+    const size_t n = bytes.size();
+    while (well_ && i < n) {
+      if (need_ == 0) {
+        // Runs of ASCII, the bulk of any list, eight bytes at a time.
+        while (i + 8 <= n) {
+          std::uint64_t word;
+          std::memcpy(&word, bytes.data() + i, 8);
+          if (word & 0x8080808080808080ull) break;
+          i += 8;
+        }
+        if (i == n) break;
+        const auto c = uint8_t(bytes[i++]);
+        if (c < 0x80) continue;
+        beyondAscii_ = true;
+        // The shortest form only, no surrogates, nothing past U+10FFFF.
+        if (c >= 0xC2 && c <= 0xDF) Expect(1, 0x80, 0xBF);
+        else if (c >= 0xE0 && c <= 0xEF) Expect(2, c == 0xE0 ? 0xA0 : 0x80, c == 0xED ? 0x9F : 0xBF);
+        else if (c >= 0xF0 && c <= 0xF4) Expect(3, c == 0xF0 ? 0x90 : 0x80, c == 0xF4 ? 0x8F : 0xBF);
+        else well_ = false;
+      } else {
+        const auto c = uint8_t(bytes[i++]);
+        if (c < low_ || c > high_) well_ = false;
+        --need_;
+        low_ = 0x80, high_ = 0xBF;
+      }
+    }
+  }
+  // Once a byte was not UTF-8, nothing later changes the answer.
+  bool StillUtf8() const { return well_; }
+  // What the bytes fed so far, taken as the whole file, are.
+  bool Utf8BeyondAscii() const { return well_ && need_ == 0 && beyondAscii_; }
+
+ private:
+  void Expect(int need, uint8_t low, uint8_t high) { need_ = need, low_ = low, high_ = high; }
+
+  bool well_ = true;
+  bool beyondAscii_ = false;
+  int need_ = 0;  // continuation bytes still due
+  uint8_t low_ = 0x80, high_ = 0xBF;  // the range of the next one
+};
+
+// The encoding of a file with no mark, from all its bytes.
+Encoding UnmarkedEncoding(std::string_view bytes) {
+  Utf8Check check;
+  check.Feed(bytes);
+  return check.Utf8BeyondAscii() ? Encoding::Utf8 : Encoding::Latin1;
+}
+
 }  // namespace
+
+int Utf8Form(std::u16string_view bytes) {
+  std::string narrow;
+  narrow.reserve(bytes.size());
+  for (char16_t c : bytes) {
+    if (c > 0xFF) return -1;
+    narrow += char(c);
+  }
+  if (std::all_of(narrow.begin(), narrow.end(), [](char c) { return uint8_t(c) < 0x80; })) return 0;
+  return UnmarkedEncoding(narrow) == Encoding::Utf8 ? 1 : -1;
+}
 
 Stream* OpenFileForReading(const std::u16string& path) {
   FILE* f = OpenRegularFile(path);
@@ -210,6 +279,7 @@ namespace platform_internal {
 std::u16string DecodeTextFileBytes(const std::string& bytes) {
   Encoding encoding = Encoding::Latin1;
   const size_t mark = ReadMark(bytes, encoding);
+  if (mark == 0) encoding = UnmarkedEncoding(bytes);
   std::u16string out;
   out.reserve(bytes.size());
   FileDecoder decoder(encoding);
@@ -231,6 +301,10 @@ std::u16string LoadTextFile(const std::u16string& path, int* ok) {
   if (fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(std::min<size_t>(size_t(st.st_size), size_t(1) << 28));
   std::string pending;
   std::optional<FileDecoder> decoder;
+  // A file with no mark is read as Latin-1 while its bytes are checked; when they turn out to be
+  // UTF-8 beyond ASCII, it is read again as UTF-8 (from the page cache: the second pass is cheap).
+  std::optional<Utf8Check> unmarked;
+  bool again = false;
   char buffer[65536];
   for (;;) {
     const ssize_t n = read(fd, buffer, sizeof buffer);
@@ -244,11 +318,22 @@ std::u16string LoadTextFile(const std::u16string& path, int* ok) {
     if (!decoder) {
       if (!end && pending.size() < 3) continue;
       Encoding encoding = Encoding::Latin1;
-      pending.erase(0, ReadMark(pending, encoding));
-      decoder.emplace(encoding);
+      const size_t mark = ReadMark(pending, encoding);
+      pending.erase(0, mark);
+      if (mark == 0 && !again) unmarked.emplace();
+      decoder.emplace(again ? Encoding::Utf8 : encoding);
       if (!decoder->Ready()) break;
     }
+    if (unmarked && unmarked->StillUtf8()) unmarked->Feed(pending);
     pending.erase(0, decoder->Decode(pending, end, out));
+    if (end && unmarked && unmarked->Utf8BeyondAscii() && lseek(fd, 0, SEEK_SET) == 0) {
+      out.clear();
+      pending.clear();
+      decoder.reset();
+      unmarked.reset();
+      again = true;
+      continue;
+    }
     if (end) break;
   }
   close(fd);

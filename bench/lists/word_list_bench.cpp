@@ -81,6 +81,19 @@ void BM_LoadTextFile(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(LoadTextFile(ListFile().u16string()));
 }
 
+// The same list as Linux editors save it, with no mark: read once to tell UTF-8 from Latin-1,
+// and once more to decode it as UTF-8.
+void BM_LoadTextFileWithoutMark(benchmark::State& state) {
+  const std::filesystem::path file = ListFile().parent_path() / "sans-marque.txt";
+  {
+    std::ifstream in(ListFile(), std::ios::binary);
+    in.ignore(3);
+    std::ofstream(file, std::ios::binary) << in.rdbuf();
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(LoadTextFile(file.u16string()));
+  if (LoadTextFile(file.u16string()) != LoadTextFile(ListFile().u16string())) state.SkipWithError("not read as UTF-8");
+}
+
 void BM_CutListText(benchmark::State& state) {
   const std::u16string text = LoadTextFile(ListFile().u16string());
   for (auto _ : state) {
@@ -96,4 +109,5 @@ void BM_CutListText(benchmark::State& state) {
 BENCHMARK(BM_FirstLoadWordList)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LoadWordList)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_LoadTextFile)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_LoadTextFileWithoutMark)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_CutListText)->Unit(benchmark::kMillisecond)->Iterations(10);

@@ -57,7 +57,7 @@ TEST(ListText, FileBytesGiveEntries) {
   };
   const std::vector<Case> cases = {
       {"UTF-8 mark, empty line, lone space", "\xEF\xBB\xBF" "chat\r\n\r\n \r\nours\r\n", {u"chat", u" ours"}},
-      {"UTF-8 without the mark reads as Latin-1", "\xC3\xA9" "cole\r\n \r\nours", {u"\u00C3\u00A9cole", u" ours"}},
+      {"UTF-8 without the mark, as Linux editors save it", "\xC3\xA9" "cole\r\n \r\nours", {u"école", u" ours"}},
       {"UTF-16 little-endian", Utf16(u"école\r\nœuf ’x’\r\n", false), {u"école", u"œuf ’x’"}},
       {"UTF-16 big-endian", Utf16(u"« été »\n€", true), {u"« été »", u"€"}},
       {"Latin-1", "\xE9t\xE9\r\nna\xEFve", {u"été", u"naïve"}},

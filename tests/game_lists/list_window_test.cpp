@@ -116,6 +116,7 @@ TEST_F(ListWindow, SavedListReadsBackAsSaved) {
       u"\u0080\u009F\u00A0\u00FF\r\nÿ",                            // every Latin-1 character
       u"\u00EF\u00BB\u00BF" u"abc\r\nd",                           // the bytes of a UTF-8 mark
       u"\u00FF\u00FE" u"ab",                                       // and of a UTF-16 one
+      u"\u00C3\u00A9" u"cole\r\nab",                              // Latin-1 whose bytes are UTF-8
       u"  \r\n \r\nx\r\n\t\r\n",                                   // spaces and tabs
   };
   for (const char16_t* text : texts) {

@@ -116,7 +116,15 @@ struct TextCase {
 TEST(LoadTextFile, ByteOrderMarksAndMalformedText) {
   const TextCase cases[] = {
       {"UTF-8 mark", "\xEF\xBB\xBF" "chat\r\n\xC3\xA9t\xC3\xA9"s, u"chat\r\n\u00E9t\u00E9"},
-      {"no mark reads Latin-1", "\xC3\xA9t\xC3\xA9"s, u"\u00C3\u00A9t\u00C3\u00A9"},
+      {"no mark, UTF-8 beyond ASCII", "\xC3\xA9t\xC3\xA9 \xC5\x93uf \xE2\x82\xAC \xF0\x9F\x98\x80"s,
+       u"\u00E9t\u00E9 \u0153uf \u20AC \U0001F600"},
+      {"no mark, Latin-1", "\xE9t\xE9 na\xEFve"s, u"\u00E9t\u00E9 na\u00EFve"},
+      {"no mark, ASCII", "chat\r\n"s, u"chat\r\n"},
+      {"no mark, UTF-8 then one Latin-1 byte", "\xC3\xA9t\xC3\xA9 \xE9"s, u"\u00C3\u00A9t\u00C3\u00A9 \u00E9"},
+      {"no mark, UTF-8 cut off at the end", "\xC3\xA9t\xC3"s, u"\u00C3\u00A9t\u00C3"},
+      {"no mark, overlong form", "\xC0\xAF"s, u"\u00C0\u00AF"},
+      {"no mark, encoded surrogate", "\xED\xA0\x80"s, u"\u00ED\u00A0\u0080"},
+      {"no mark, beyond U+10FFFF", "\xF4\x90\x80\x80"s, u"\u00F4\u0090\u0080\u0080"},
       {"UTF-16 big-endian", "\xFE\xFF\x00" "a\x01\x53"s, u"a\u0153"},
       {"UTF-16 little-endian", "\xFF\xFE" "a\x00\x53\x01"s, u"a\u0153"},
       {"UTF-16 surrogate pair", "\xFF\xFE\x3D\xD8\x00\xDE" "!\x00"s, u"\U0001F600!"},
@@ -175,6 +183,9 @@ TEST(LoadTextFile, PiecesJoinWithoutChangingTheText) {
       {"UTF-16 pair", "\xFF\xFE", "a\x00"s, "\x3D\xD8\x00\xDE" "b\x00"s, u"\U0001F600b"},
       {"UTF-16 lone high", "\xFE\xFF", "\x00" "a"s, "\xD8\x00\x00" "b"s, u"\uFFFDb"},
       {"Latin-1", "", "a", "\xE9\xFF", u"\u00E9\u00FF"},
+      {"no mark, UTF-8 across the border", "", "a", "\xE2\x82\xAC\xC3\xA9", u"\u20AC\u00E9"},
+      {"no mark, UTF-8 until a Latin-1 byte past the border", "", "a", "\xC3\xA9" "aaaaaaaaaa\xE9",
+       u"\u00C3\u00A9" "aaaaaaaaaa\u00E9"},
   };
   TempFolder dir;
   for (const Tail& t : tails) {
