@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <unordered_map>
@@ -143,6 +144,51 @@ void LayOutWindow(Gadget* window) {
   }
 }
 
+// Shows the frame and returns once its client size is the one it will keep. wx sizes a frame from
+// the window manager's frame extents, which it caches; for the first frame of a run it knows none,
+// so it holds the show back until the window manager answers _NET_REQUEST_FRAME_EXTENTS. That
+// answer can be an estimate (openbox counts a resize handle this fixed-size frame does not get),
+// and the held-back show loses the position. So when the show was held back, this waits (bounded)
+// until the window manager has framed the window, which publishes the real extents, and sets the
+// position and outer size again. Without a window manager, or once the extents are cached, the
+// show is immediate and nothing waits.
+void ShowPlaced(wxFrame* frame, wxWindow* inner, int x, int y, int w, int h) {
+  bool shown = false, moved = false;
+  auto onShow = [&](wxShowEvent& e) {
+    e.Skip();
+    if (e.IsShown()) shown = true;
+  };
+  auto onMove = [&](wxMoveEvent& e) {
+    e.Skip();
+    moved = true;
+  };
+  frame->Bind(wxEVT_SHOW, onShow);
+  frame->Show();
+  if (!shown) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(400);
+    wxGUIEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    auto pumpUntil = [&](auto done) {
+      while (!done() && Clock::now() < deadline)
+        if (!loop.Pending()) loop.DispatchTimeout(5);
+        else loop.Dispatch();
+    };
+    pumpUntil([&] { return shown; });
+    if (shown) {
+      // Framed: the window manager moved it (wx hears of it as a move) or reparented it into a
+      // frame, which shifts the client area's place on the screen.
+      const wxPoint before = inner->GetScreenPosition();
+      frame->Bind(wxEVT_MOVE, onMove);
+      pumpUntil([&] { return moved || inner->GetScreenPosition() != before; });
+      frame->Unbind(wxEVT_MOVE, onMove);
+      while (loop.Pending()) loop.Dispatch();  // the extents come with the framing
+    }
+    frame->SetSize(x, y, w, h);
+  }
+  frame->Unbind(wxEVT_SHOW, onShow);
+}
+
 Gadget* CreateWxWindow(const std::u16string& title, int x, int y, int w, int h) {
   if (!EnsureNativeToolkit()) return nullptr;
   auto* g = new Gadget;
@@ -168,7 +214,7 @@ Gadget* CreateWxWindow(const std::u16string& title, int x, int y, int w, int h) 
   s.byNative[frame] = g;
   s.byNative[inner] = g;
   s.windows.push_back(g);
-  frame->Show();
+  ShowPlaced(frame, inner, x, y, w, h);
   return g;
 }
 
