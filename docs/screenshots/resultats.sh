@@ -96,14 +96,6 @@ sleep 0.3
 keys Right
 sleep 0.5
 keys s
-# The first native window of a run is placed before the window manager has told the toolkit how
-# thick its frame is: it comes out at the top left, its buttons half below its bottom edge. The
-# picture is taken at the second opening (the close box, then S again), placed and sized right.
-results=$(wait_window '^Item / Temps de lecture / Réponse$')
-sleep 1
-xdotool windowactivate --sync "$results" key alt+F4
-wait_gone '^Item / Temps de lecture / Réponse$'
-keys s
 results=$(wait_window '^Item / Temps de lecture / Réponse$')
 sleep 1
 import -window "$results" -frame -strip "$out/resultats.png"
