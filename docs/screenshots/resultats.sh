@@ -20,15 +20,8 @@ if [ -z "${RESULTATS_INNER:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
 fi
 
-work=$(mktemp -d /tmp/resultats-XXXXXX)
-started=()
-cleanup() {
-  for pid in "${started[@]}"; do
-    { kill -KILL "$pid" && wait "$pid"; } 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+x_session_name=resultats
+. "$(dirname "$0")/../../scripts/x-session.sh"
 
 fail() {
   echo "resultats.sh: $*" >&2
@@ -45,33 +38,7 @@ printf '%s\r\n' "Largeur de la fenêtre (pixels) :" 960 "Hauteur de la fenêtre 
   "Saut d'images pendant les animations (0 à 4) 0 = normal [pas d'accélération] -> 4 : forte accélération pour ordinateurs lents" \
   0 "Editeur de listes :" "" | iconv -f UTF-8 -t LATIN1 >"$HOME/Documents/Quenzari/preferences.txt"
 
-# Waits until a window named like $1 (a regular expression) shows, and prints its id.
-wait_window() {
-  local id
-  for _ in $(seq 200); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    if [ -n "$id" ]; then echo "$id"; return 0; fi
-    sleep 0.1
-  done
-  fail "no window $1"
-}
-
-wait_gone() {
-  for _ in $(seq 200); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "window $1 still open"
-}
-
-# A window mapped while openbox is still starting is never managed: wait until it is ready.
-openbox --startup "touch $work/wm-ready" >/dev/null 2>&1 &
-started+=($!)
-for _ in $(seq 100); do
-  [ -e "$work/wm-ready" ] && break
-  sleep 0.1
-done
-[ -e "$work/wm-ready" ] || fail "openbox did not start"
+start_openbox
 
 (cd "$build/bin" && exec ./Quenzari) >"$work/game.log" 2>&1 &
 started+=($!)

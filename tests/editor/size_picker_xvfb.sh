@@ -19,13 +19,8 @@ if [ -z "${SIZE_PICKER_INNER:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
 fi
 
-work=$(mktemp -d /tmp/size-picker-XXXXXX)
-started=()
-cleanup() {
-  for pid in "${started[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+x_session_name=size-picker
+. "$(dirname "$0")/../../scripts/x-session.sh"
 
 export HOME=$work XDG_CONFIG_HOME=$work/.config GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
 mkdir -p "$HOME/Documents/Quenzari"
@@ -37,27 +32,6 @@ fail() {
   [ -s "$work/editor.log" ] && sed 's/^/editor: /' "$work/editor.log" >&2
   for w in $(xdotool search --name . 2>/dev/null); do echo "window: $(xdotool getwindowname "$w") $(xwininfo -id "$w" | grep -E "Map State|geometry")"; done >&2
   exit 1
-}
-
-# Waits until a window named like $1 (a regular expression) shows, and prints its id; $2 tenths
-# of a second at most (20 s by default).
-wait_window() {
-  local id
-  for _ in $(seq "${2:-200}"); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1 || true)
-    if [ -n "$id" ]; then echo "$id"; return 0; fi
-    sleep 0.1
-  done
-  [ -n "${2:-}" ] && return 1
-  fail "no window $1"
-}
-
-wait_gone() {
-  for _ in $(seq 200); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  fail "window $1 still open"
 }
 
 # The outer size of a window as the window manager draws it: its client area plus the frame
@@ -77,15 +51,7 @@ client_size() {
 
 floor8() { echo $(( $1 >= 0 ? $1 / 8 * 8 : -((-$1 + 7) / 8 * 8) )); }
 
-# A window mapped while openbox is still starting is never managed (nor shown): wait for the
-# command openbox runs once it is ready.
-openbox --startup "touch $work/wm-ready" >/dev/null 2>&1 &
-started+=($!)
-for _ in $(seq 100); do
-  [ -e "$work/wm-ready" ] && break
-  sleep 0.1
-done
-[ -e "$work/wm-ready" ] || fail "openbox did not start"
+start_openbox
 
 "$bin/Borvexan" >"$work/editor.log" 2>&1 &
 editor_pid=$!

@@ -15,28 +15,14 @@ if [ -z "${FIRST_WINDOW_INNER:-}" ]; then
   exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
 fi
 
-work=$(mktemp -d /tmp/first-window-XXXXXX)
-started=()
-cleanup() {
-  for pid in "${started[@]}"; do
-    { kill -KILL "$pid" && wait "$pid"; } 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+x_session_name=first-window
+. "$(dirname "$0")/../../scripts/x-session.sh"
 export HOME=$work GSETTINGS_BACKEND=memory NO_AT_BRIDGE=1
 
 echo "--- no window manager"
 timeout -s KILL 60 "$test_bin"
 
-# A window mapped while openbox is still starting is never managed: wait until it is ready.
-openbox --startup "touch $work/wm-ready" >/dev/null 2>&1 &
-started+=($!)
-for _ in $(seq 100); do
-  [ -e "$work/wm-ready" ] && break
-  sleep 0.1
-done
-[ -e "$work/wm-ready" ] || { echo "openbox did not start" >&2; exit 1; }
+start_openbox
 
 echo "--- openbox"
 timeout -s KILL 60 "$test_bin"
