@@ -14,38 +14,30 @@ bool Between(int v, int low, int high) { return v >= low && v <= high; }
 
 // A choice button takes the clicks from one pixel right of its picture's left edge to one pixel
 // past its right edge, and from one pixel below its top to its bottom.
-bool OnChoiceRowClick(const ChoiceRow& row, int x, int y)
-{
-  if (!Between(y, row.pictureY + 1, row.pictureY + 25))
-    return false;
+bool OnChoiceRowClick(const ChoiceRow& row, int x, int y) {
+  if (!Between(y, row.pictureY + 1, row.pictureY + 25)) return false;
   for (int k = 0; k < row.count; ++k) {
     const int left = row.pictureX + 40 * k;
-    if (Between(x, left + 1, left + 40))
-      Values.*row.text = std::u16string(row.values[k]);
+    if (Between(x, left + 1, left + 40)) Values.*row.text = std::u16string(row.values[k]);
   }
   return true;
 }
 
 }  // namespace
 
-void OnEditorClick(int x, int y)
-{
+void OnEditorClick(int x, int y) {
   if (Between(y, 39, 64)) {
-    if (x >= 347)
-      OnSetDimensionsButton();
+    if (x >= 347) OnSetDimensionsButton();
     return;
   }
   for (const ChoiceRow& row : ChoiceRows)
-    if (OnChoiceRowClick(row, x, y))
-      return;
+    if (OnChoiceRowClick(row, x, y)) return;
   if (Between(y, 321, 345)) {
-    if (x > SelectPlateX && x <= SelectPlateX + 147)
-      PickEditorProgram();
+    if (x > SelectPlateX && x <= SelectPlateX + 147) PickEditorProgram();
     return;
   }
   if (Between(y, 399, 424)) {
-    if (Between(x, 137, 283))
-      SavePreferencesAndStartGame();
+    if (Between(x, 137, 283)) SavePreferencesAndStartGame();
     if (Between(x, 317, 463)) {
       PressAnimation(QuitButton);
       StartGameAndExit();
@@ -53,9 +45,9 @@ void OnEditorClick(int x, int y)
   }
 }
 
-void PickEditorProgram()
-{
-  const std::u16string path = AskForFilePath(u"Sélectionner un programme", u"Programmes Windows:exe", 0, u"");
+void PickEditorProgram() {
+  const std::u16string path =
+      AskForFilePath(u"Sélectionner un programme", u"Programmes Windows:exe", 0, u"");
   if (!path.empty()) {
     Values.ListEditorPath = path;
     Values.ShownProgramName = StripExtension(StripFolder(path));
@@ -69,15 +61,13 @@ void PickEditorProgram()
   ClearMouseState();
 }
 
-void SavePreferencesAndStartGame()
-{
+void SavePreferencesAndStartGame() {
   PressAnimation(SaveButton);
   WritePreferencesFile(Values);
   StartGameAndExit();
 }
 
-void StartGameAndExit()
-{
+void StartGameAndExit() {
   OpenWithShell(WindowsName::GameProgram);
   ExitProgram();
 }

@@ -9,8 +9,7 @@
 #include "editor/preferences_file.h"
 #include "platform/platform.h"
 
-void EditorMain()
-{
+void EditorMain() {
   SetWindowTitle(u"Borvexan");
   SetWindowIcon(u"images/iconeborvexan.lif");
   editor::Values = ReadEditorPreferences();
@@ -23,9 +22,7 @@ void EditorMain()
   for (;;) {
     DrawEditorScreen();
     DrawEditorValues();
-    if (TakeKeyPressCount(Key::Escape) || TakeQuitRequest())
-      StartGameAndExit();
-    if (TakeButtonPressCount(1))
-      OnEditorClick(GetPointerX(), GetPointerY());
+    if (TakeKeyPressCount(Key::Escape) || TakeQuitRequest()) StartGameAndExit();
+    if (TakeButtonPressCount(1)) OnEditorClick(GetPointerX(), GetPointerY());
   }
 }

@@ -22,8 +22,7 @@ Image* ImgCornerBottomRight = nullptr;
 
 using namespace editor;
 
-void LoadEditorResources()
-{
+void LoadEditorResources() {
   constexpr int Smoothed = 4;
   ArFont16 = LoadDrawFont(u"images/ar.lif", 16, Smoothed);
   AriFont13 = LoadDrawFont(u"images/ari.lif", 13, Smoothed);

@@ -9,9 +9,9 @@ extern DrawFont* ArFont16;   // values, choice labels, button labels
 extern DrawFont* AriFont13;  // hints
 extern DrawFont* ArbFont15;  // row labels
 
-extern Image* ImgPlate;         // behind each of the four button labels
-extern Image* ImgChoiceOff;     // a choice button not chosen
-extern Image* ImgChoiceOn;      // the chosen one
+extern Image* ImgPlate;      // behind each of the four button labels
+extern Image* ImgChoiceOff;  // a choice button not chosen
+extern Image* ImgChoiceOn;   // the chosen one
 extern Image* ImgBorderLeft;
 extern Image* ImgBorderRight;
 extern Image* ImgBorderTop;

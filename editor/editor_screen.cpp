@@ -15,14 +15,11 @@ const ChoiceRow ChoiceRows[3] = {
     {{u"0", u"1", u"2"}, 3, &EditorPreferences::FrameSkip, 342, 250, 15, 253},
 };
 
-int ChosenIndex(const ChoiceRow& row)
-{
+int ChosenIndex(const ChoiceRow& row) {
   const std::u16string& text = Values.*row.text;
   for (int k = 0; k < row.count; ++k)
-    if (text == row.values[k])
-      return k;
-  if (row.text == &EditorPreferences::DecorOn)
-    return 1;
+    if (text == row.values[k]) return k;
+  if (row.text == &EditorPreferences::DecorOn) return 1;
   return -1;
 }
 
@@ -35,8 +32,7 @@ namespace {
 void UseBackgroundColour() { SetDrawColour(80, 60, 80); }
 void UseWhite() { SetDrawColour(255, 255, 255); }
 
-void DrawFramePieces()
-{
+void DrawFramePieces() {
   // 454 and 584 are the window's height and width less one piece.
   for (int y = 16; y <= 454; y += 16) {
     DrawImageFrame(ImgBorderLeft, 0, y, 0);
@@ -52,16 +48,14 @@ void DrawFramePieces()
   DrawImageFrame(ImgCornerBottomLeft, 0, 454, 0);
 }
 
-void DrawPlate(const PlateButton& b, int shift)
-{
+void DrawPlate(const PlateButton& b, int shift) {
   DrawImageFrame(ImgPlate, b.plateX + shift, b.plateY + shift, 0);
   DrawTextAt(std::u16string(b.label), b.labelX + shift, b.labelY + shift);
 }
 
 }  // namespace
 
-void DrawEditorScreen()
-{
+void DrawEditorScreen() {
   SelectDrawFont(ArbFont15);
   SetBlendMode(3);
   UseBackgroundColour();
@@ -82,20 +76,27 @@ void DrawEditorScreen()
   DrawPlate(QuitButton, 0);
 
   SelectDrawFont(AriFont13);
-  DrawTextAt(u"Réglez la fenêtre qui s'ouvre à la taille désirée en déplaçant ses bords, puis validez "
-             u"les réglages.",
-             10, 70);
-  DrawTextAt(u"Sur les très petits écrans, il peut être nécessaire d'augmenter le nombre de colonnes.", 10, 140);
-  DrawTextAt(u"Pour une utilisation avec des adultes, désactivez l'affichage des décors et des animations "
-             u"du jeu.",
-             10, 210);
-  DrawTextAt(u"Si les animations sont trop lentes, essayez les positions 1 ou 2 (=forte accélération).", 10, 280);
-  DrawTextAt(u"Sélectionnez un programme de type traitement de textes ou bloc notes pour éditer les listes.",
-             10, 350);
+  DrawTextAt(
+      u"Réglez la fenêtre qui s'ouvre à la taille désirée en déplaçant ses bords, puis validez "
+      u"les réglages.",
+      10, 70);
+  DrawTextAt(
+      u"Sur les très petits écrans, il peut être nécessaire d'augmenter le nombre de colonnes.", 10,
+      140);
+  DrawTextAt(
+      u"Pour une utilisation avec des adultes, désactivez l'affichage des décors et des animations "
+      u"du jeu.",
+      10, 210);
+  DrawTextAt(
+      u"Si les animations sont trop lentes, essayez les positions 1 ou 2 (=forte accélération).",
+      10, 280);
+  DrawTextAt(
+      u"Sélectionnez un programme de type traitement de textes ou bloc notes pour éditer les "
+      u"listes.",
+      10, 350);
 }
 
-void DrawProgramRow()
-{
+void DrawProgramRow() {
   SelectDrawFont(ArFont16);
   DrawTextAt(Values.ShownProgramName, 144, 322);
   SelectPlateX = 152 + MeasureTextWidth(Values.ShownProgramName);
@@ -103,8 +104,7 @@ void DrawProgramRow()
   DrawTextAt(u"sélectionner", SelectPlateX + 32, 322);
 }
 
-void DrawEditorValues()
-{
+void DrawEditorValues() {
   UseBackgroundColour();
   FillRectangle(10, 40, 326, 26);
   UseWhite();
@@ -115,10 +115,10 @@ void DrawEditorValues()
 
   for (const ChoiceRow& row : ChoiceRows) {
     const int chosen = ChosenIndex(row);
-    if (chosen < 0)
-      continue;
+    if (chosen < 0) continue;
     for (int k = 0; k < row.count; ++k)
-      DrawImageFrame(k == chosen ? ImgChoiceOn : ImgChoiceOff, row.pictureX + 40 * k, row.pictureY, 0);
+      DrawImageFrame(k == chosen ? ImgChoiceOn : ImgChoiceOff, row.pictureX + 40 * k, row.pictureY,
+                     0);
   }
   for (const ChoiceRow& row : ChoiceRows)
     for (int k = 0; k < row.count; ++k)
@@ -127,8 +127,7 @@ void DrawEditorValues()
   PresentFrame(-1);
 }
 
-void PressAnimation(const PlateButton& button)
-{
+void PressAnimation(const PlateButton& button) {
   SelectDrawFont(ArFont16);
   UseBackgroundColour();
   FillRectangle(button.plateX, button.plateY, 148, 27);

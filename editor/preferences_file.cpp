@@ -19,8 +19,7 @@ std::u16string PreferencesFilePath() { return UserDataFolder() + u"\\preferences
 
 namespace {
 
-int DigitValue(char16_t c, int base)
-{
+int DigitValue(char16_t c, int base) {
   int v = -1;
   if (c >= u'0' && c <= u'9')
     v = c - u'0';
@@ -31,18 +30,17 @@ int DigitValue(char16_t c, int base)
   return v < base ? v : -1;
 }
 
-std::u16string DecimalText(int n)
-{
+std::u16string DecimalText(int n) {
   std::string digits = std::to_string(n);
   return std::u16string(digits.begin(), digits.end());
 }
 
 }  // namespace
 
-int ParseInt(std::u16string_view text)
-{
+int ParseInt(std::u16string_view text) {
   size_t i = 0;
-  while (i < text.size() && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\v' || text[i] == u'\f'))
+  while (i < text.size() &&
+         (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\v' || text[i] == u'\f'))
     ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
@@ -62,15 +60,12 @@ int ParseInt(std::u16string_view text)
   int64_t magnitude = 0;
   for (; i < text.size(); ++i) {
     int d = DigitValue(text[i], base);
-    if (d < 0)
-      break;
+    if (d < 0) break;
     magnitude = magnitude * base + d;
-    if (magnitude > limit)
-      magnitude = limit;
+    if (magnitude > limit) magnitude = limit;
   }
   int64_t value = negative ? -magnitude : magnitude;
-  if (value > std::numeric_limits<int32_t>::max())
-    value = std::numeric_limits<int32_t>::max();
+  if (value > std::numeric_limits<int32_t>::max()) value = std::numeric_limits<int32_t>::max();
   return int(value);
 }
 
@@ -82,61 +77,49 @@ namespace {
 // with the bytes that are not UTF-8 kept as they are, as in the system's own paths.
 constexpr std::u16string_view Utf8Mark = u"\u00EF\u00BB\u00BF";
 
-bool FitsLatin1(const PreferencesLines& lines)
-{
+bool FitsLatin1(const PreferencesLines& lines) {
   for (const auto& line : lines)
     for (char16_t c : line)
-      if (c > 0xFF)
-        return false;
+      if (c > 0xFF) return false;
   return true;
 }
 
 // A line's UTF-8 bytes, one character per byte, as WriteTextLine takes them.
-std::u16string AsUtf8Bytes(const std::u16string& line)
-{
+std::u16string AsUtf8Bytes(const std::u16string& line) {
   const std::string bytes = PathToSystemBytes(line);
   std::u16string out;
-  for (char b : bytes)
-    out += char16_t(uint8_t(b));
+  for (char b : bytes) out += char16_t(uint8_t(b));
   return out;
 }
 
-std::u16string FromUtf8Bytes(const std::u16string& line)
-{
+std::u16string FromUtf8Bytes(const std::u16string& line) {
   std::string bytes;
-  for (char16_t c : line)
-    bytes += char(c);  // ReadTextLine gives one byte per character
+  for (char16_t c : line) bytes += char(c);  // ReadTextLine gives one byte per character
   std::u16string text = PathFromSystemBytes(bytes);
   // A backslash in the file is the program's own separator, as in the Latin-1 form.
   for (char16_t& c : text)
-    if (c == 0xDC5C)
-      c = u'\\';
+    if (c == 0xDC5C) c = u'\\';
   return text;
 }
 
 }  // namespace
 
-PreferencesLines ReadPreferencesLines(Stream* stream)
-{
+PreferencesLines ReadPreferencesLines(Stream* stream) {
   PreferencesLines lines;
-  for (auto& line : lines)
-    line = ReadTextLine(stream);
+  for (auto& line : lines) line = ReadTextLine(stream);
   CloseStreamHandle(stream);
   if (lines[0].starts_with(Utf8Mark)) {
     lines[0].erase(0, Utf8Mark.size());
-    for (auto& line : lines)
-      line = FromUtf8Bytes(line);
+    for (auto& line : lines) line = FromUtf8Bytes(line);
   }
   return lines;
 }
 
-bool PreferencesLineSaysYes(std::u16string_view line)
-{
+bool PreferencesLineSaysYes(std::u16string_view line) {
   return !line.empty() && (line[0] == u'o' || line[0] == u'O');
 }
 
-EditorPreferences EditorDefaultPreferences()
-{
+EditorPreferences EditorDefaultPreferences() {
   EditorPreferences prefs;
   // The game's own defaults, so that a first save keeps the game as it was.
   prefs.WindowWidth = 960;
@@ -147,11 +130,9 @@ EditorPreferences EditorDefaultPreferences()
   return prefs;
 }
 
-EditorPreferences ReadEditorPreferences()
-{
+EditorPreferences ReadEditorPreferences() {
   Stream* stream = OpenFileForReading(PreferencesFilePath());
-  if (!stream)
-    return EditorDefaultPreferences();
+  if (!stream) return EditorDefaultPreferences();
   PreferencesLines lines = ReadPreferencesLines(stream);
   EditorPreferences prefs;
   prefs.WindowWidth = ParseInt(lines[1]);
@@ -167,11 +148,9 @@ EditorPreferences ReadEditorPreferences()
 namespace {
 
 // 1 when every line reached the file.
-int WriteLinesTo(const std::u16string& path, const PreferencesLines& lines)
-{
+int WriteLinesTo(const std::u16string& path, const PreferencesLines& lines) {
   Stream* stream = OpenStreamForWriting(path);
-  if (!stream)
-    return -1;
+  if (!stream) return -1;
   const bool latin1 = FitsLatin1(lines);
   for (int k = 0; k < PreferencesLineCount; ++k) {
     if (latin1)
@@ -184,13 +163,14 @@ int WriteLinesTo(const std::u16string& path, const PreferencesLines& lines)
 
 }  // namespace
 
-void WritePreferencesFile(EditorPreferences& prefs)
-{
-  if (prefs.ListEditorPath.empty())
-    prefs.ListEditorPath = std::u16string(DefaultListEditor);
+void WritePreferencesFile(EditorPreferences& prefs) {
+  if (prefs.ListEditorPath.empty()) prefs.ListEditorPath = std::u16string(DefaultListEditor);
   PreferencesLines lines;
-  const std::u16string values[6] = {DecimalText(prefs.WindowWidth), DecimalText(prefs.WindowHeight),
-                                    prefs.PanelColumns, prefs.DecorOn, prefs.FrameSkip,
+  const std::u16string values[6] = {DecimalText(prefs.WindowWidth),
+                                    DecimalText(prefs.WindowHeight),
+                                    prefs.PanelColumns,
+                                    prefs.DecorOn,
+                                    prefs.FrameSkip,
                                     prefs.ListEditorPath};
   for (int k = 0; k < 6; ++k) {
     lines[2 * k] = std::u16string(PreferencesLabels[k]);
@@ -202,12 +182,9 @@ void WritePreferencesFile(EditorPreferences& prefs)
   // part-way (a full disk) keeps the old preferences instead of leaving a cut file.
   const std::u16string partial = path + u".tmp";
   const int written = WriteLinesTo(partial, lines);
-  if (written == 1 && ReplaceFileWith(path, partial))
-    return;
-  if (written >= 0)
-    RemoveFile(partial);
+  if (written == 1 && ReplaceFileWith(path, partial)) return;
+  if (written >= 0) RemoveFile(partial);
   // No file can be made or renamed beside it (a read-only folder holding a writable file):
   // written in place, as the only way left. A failed write is never retried in place.
-  if (written != 0)
-    WriteLinesTo(path, lines);
+  if (written != 0) WriteLinesTo(path, lines);
 }

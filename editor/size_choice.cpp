@@ -11,14 +11,12 @@ FrameSize SizerFrameSize = {780, 540};
 
 using namespace editor;
 
-int MultipleOf8AtOrBelow(int v)
-{
+int MultipleOf8AtOrBelow(int v) {
   const int below = ((v % 8) + 8) % 8;
   return v - below;
 }
 
-void OnSetDimensionsButton()
-{
+void OnSetDimensionsButton() {
   PressAnimation(DimensionsButton);
   SizePickerLayout layout;
   layout.title = u"Réglez la fenêtre à la taille désirée, puis validez les réglages.";
@@ -34,8 +32,7 @@ void OnSetDimensionsButton()
   RunSizePicker(layout, OnSizeChosen);
 }
 
-void OnSizeChosen(int outerWidth, int outerHeight)
-{
+void OnSizeChosen(int outerWidth, int outerHeight) {
   // The borders and title bar of a frame on the desktop the preferences were made for.
   Values.WindowWidth = outerWidth - 12;
   Values.WindowHeight = outerHeight - 32;

@@ -20,9 +20,13 @@ void DrawSceneBack(bool dimmed) {
   DrawFontCasePlate();
 }
 
-void DrawTapFigure(int frame) { DrawImageFrame(ImgTapFigure, TapFigureX(), WindowHeight - 290, frame); }
+void DrawTapFigure(int frame) {
+  DrawImageFrame(ImgTapFigure, TapFigureX(), WindowHeight - 290, frame);
+}
 
-void DrawWalker(int x) { DrawImageFrame(ImgMarcheAnim, x, WindowHeight - 290 + WalkDrop, WalkFrame); }
+void DrawWalker(int x) {
+  DrawImageFrame(ImgMarcheAnim, x, WindowHeight - 290 + WalkDrop, WalkFrame);
+}
 
 void DrawAntenna() {
   const int W = WindowWidth, H = WindowHeight;

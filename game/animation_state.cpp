@@ -44,7 +44,8 @@ void WaitFrame() {
 void BeginTimedPhase() { PhaseStart = timeGetTime(); }
 
 bool TimedPhaseRuns(std::uint32_t length) {
-  return static_cast<std::int32_t>(timeGetTime() - PhaseStart) <= static_cast<std::int32_t>(length) - 1;
+  return static_cast<std::int32_t>(timeGetTime() - PhaseStart) <=
+         static_cast<std::int32_t>(length) - 1;
 }
 
 void EndTimedPhase() { PhaseStart = timeGetTime() - LongAgo; }

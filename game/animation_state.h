@@ -13,9 +13,9 @@
 
 #include "platform/platform.h"
 
-extern int AnimationRunning;  // 1 while a skippable animation runs
-extern int SkipRequest;       // 1 after a click right of the panel during an animation
-extern int FrameSkipCounter;  // logic steps since the last drawn one
+extern int AnimationRunning;      // 1 while a skippable animation runs
+extern int SkipRequest;           // 1 after a click right of the panel during an animation
+extern int FrameSkipCounter;      // logic steps since the last drawn one
 extern std::uint32_t FrameStart;  // clock at the start of the current logic step
 extern std::uint32_t PhaseStart;  // clock at the start of the current timed phase
 

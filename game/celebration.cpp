@@ -163,7 +163,8 @@ void ClothPass() {
     const int step = Stroke.Advance(StrokeLength);
     PaintBase(FigureFrame);
     // One wipe in three over the reading frame sounds, the first one included.
-    if (DrawCloth(ToolX, Stroke.frame) && step == 12 && ++SoundingStrokes % 3 == 1) StartSound(SndVitre);
+    if (DrawCloth(ToolX, Stroke.frame) && step == 12 && ++SoundingStrokes % 3 == 1)
+      StartSound(SndVitre);
     DrawMenuPanel();
     DrawAntenna();
     PresentPacedFrame(true);
@@ -284,13 +285,13 @@ int CelebrationPhasesPass() {
         }
         Finish();
         return 1;
-      default:
-        return 1;
+      default: return 1;
     }
   }
 }
 
 const char* CelebrationPhaseName() {
-  static const char* const names[] = {"fall", "slide", "blink", "finale", "broom", "cloth", "closing", "over"};
+  static const char* const names[] = {"fall",  "slide", "blink",   "finale",
+                                      "broom", "cloth", "closing", "over"};
   return names[Phase];
 }

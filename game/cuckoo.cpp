@@ -20,7 +20,9 @@ constexpr int CounterStep = 4;
 int Counter = 0;
 std::uint32_t SavedSeriesStart = 0;
 
-bool ClockTimeHas(const char16_t* part) { return FormatClockTime().find(part) != std::u16string::npos; }
+bool ClockTimeHas(const char16_t* part) {
+  return FormatClockTime().find(part) != std::u16string::npos;
+}
 
 void RearmInMinuteOne() {
   if (ClockTimeHas(u":01:")) CuckooDone = 0;

@@ -15,8 +15,7 @@
 #include "phonics/random_source.h"
 #include "platform/platform.h"
 
-bool StartUpThroughLoadingScreen()
-{
+bool StartUpThroughLoadingScreen() {
   SetWindowTitle(u"Quenzari");
   SetWindowIcon(u"images/iconequenzari.lif");
   Stream* preferences = OpenFileForReading(PreferencesFilePath());
@@ -51,8 +50,7 @@ bool StartUpThroughLoadingScreen()
   return true;
 }
 
-void FinishStartUp()
-{
+void FinishStartUp() {
   MusicChannel = StartSound(SndIntroMusique);
   DeriveBoardLayout();
 
@@ -74,10 +72,8 @@ void FinishStartUp()
   SyllableUnits.fill(u"");
 }
 
-int GameMain()
-{
-  if (!StartUpThroughLoadingScreen())
-    return 1;
+int GameMain() {
+  if (!StartUpThroughLoadingScreen()) return 1;
   FinishStartUp();
   TitleLoop();
   return 0;

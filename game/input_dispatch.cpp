@@ -182,8 +182,8 @@ void HandleInput() {
   if (TakeQuitRequest()) ExitProgram();
 
   const int px = GetPointerX(), py = GetPointerY();
-  OptionsHover = (px >= OptionsPanelX - 11 && px <= OptionsPanelX + 119 && py >= OptionsPanelY - 19 &&
-                  py <= OptionsPanelY + 64)
+  OptionsHover = (px >= OptionsPanelX - 11 && px <= OptionsPanelX + 119 &&
+                  py >= OptionsPanelY - 19 && py <= OptionsPanelY + 64)
                      ? 1
                      : 0;
 

@@ -10,16 +10,16 @@
 #include "game/word_list_store.h"
 #include "phonics/phonics_state.h"
 
-inline constexpr int ItemHistorySize = 501; // indexed by item number 1..500
+inline constexpr int ItemHistorySize = 501;  // indexed by item number 1..500
 inline constexpr int ListDrawAttempts = 501;
 inline constexpr int RecentWindowCap = 500;
 
 enum ItemKind : int { ItemKindNone = 0, ItemKindLogatome = 1, ItemKindListWord = 2 };
 
 // Item sources, as the item menu sets them.
-extern int SourceLogatomes;   // 1 at start-up
-extern int SourceWordList;    // 0 at start-up
-extern std::uint8_t RandomOrder; // 1 at start-up
+extern int SourceLogatomes;       // 1 at start-up
+extern int SourceWordList;        // 0 at start-up
+extern std::uint8_t RandomOrder;  // 1 at start-up
 
 extern ItemKind LastItemKind;
 
@@ -35,7 +35,7 @@ extern WordListStore WordList;
 extern int WordCount;  // WordList.Count(), at most WordListMaxCount
 extern std::uint8_t WordListLoaded;
 extern int NextListIndex;
-extern int RecentWindowSize; // min(WordCount, 500), kept by whoever changes the list
+extern int RecentWindowSize;  // min(WordCount, 500), kept by whoever changes the list
 
 extern std::array<std::int32_t, SlotCount> SlotListIndex;
 

@@ -20,8 +20,8 @@ namespace {
 enum DisplayPhase : int { PhaseStart = 0, PhaseCut, PhaseLeadIn, PhasePiece, PhaseHold };
 
 constexpr std::uint32_t LeadInLength = 1499;
-constexpr std::uint32_t BeepFrom = 900;   // exclusive
-constexpr std::uint32_t BeepUntil = 1199; // inclusive
+constexpr std::uint32_t BeepFrom = 900;    // exclusive
+constexpr std::uint32_t BeepUntil = 1199;  // inclusive
 constexpr std::uint32_t NoRedraw = 99;
 constexpr std::uint32_t TapFigureStill = 400;
 constexpr std::uint32_t HoldLength = 40;
@@ -70,7 +70,8 @@ void CutPieces(int mode, bool reversed) {
 // mode or item: the current item is cut again for the mode whenever they do not match.
 void HoldPiecesOf(int mode, bool reversed) {
   const int kind = PieceKind(mode);
-  if (kind == 0 || (Held.kind == kind && Held.reversed == reversed && Held.item == CurrentItem)) return;
+  if (kind == 0 || (Held.kind == kind && Held.reversed == reversed && Held.item == CurrentItem))
+    return;
   CutPieces(mode, reversed);
 }
 
@@ -135,7 +136,9 @@ void BeginPiecePhase(DisplayState& d) {
   BeginPiece(d);
 }
 
-int TapFrame(const DisplayState& d) { return timeGetTime() - d.pieceStart > TapFigureStill ? 1 : 0; }
+int TapFrame(const DisplayState& d) {
+  return timeGetTime() - d.pieceStart > TapFigureStill ? 1 : 0;
+}
 
 void DrawGhost(const std::u16string& cased, int x0, int y0) {
   SetDrawAlpha(GhostAlpha);
@@ -158,7 +161,8 @@ void DrawPieceFrame(DisplayState& d) {
     if (MirrorMode != 1) DrawGhost(cased, x0, y0);
     const std::u16string& piece = PieceOfMode(d, mode, d.piece);
     DrawTextAt(CasedText(piece), x0 + d.widthSum, y0);
-    if (mode == 2) d.hold = !piece.empty() && piece.back() == u' ' ? static_cast<int>(HoldLength) : 0;
+    if (mode == 2)
+      d.hold = !piece.empty() && piece.back() == u' ' ? static_cast<int>(HoldLength) : 0;
   } else {
     if (MirrorMode != 1) DrawGhost(cased, x0, y0);
     DrawTextAt(CasedText(d.prefix), x0, y0);
@@ -175,7 +179,8 @@ void FinishPiece(DisplayState& d) {
     return;
   }
   const int mode = DisplayMode;
-  if (mode >= 2 && mode <= 4) d.widthSum += MeasureTextWidth(CasedText(PieceOfMode(d, mode, d.piece)));
+  if (mode >= 2 && mode <= 4)
+    d.widthSum += MeasureTextWidth(CasedText(PieceOfMode(d, mode, d.piece)));
   d.piece += 1;
   if (d.piece > d.lastPiece) {
     EndDisplay(d);
@@ -214,7 +219,8 @@ void StartPass(DisplayState& d) {
 
 void LeadInPass(DisplayState& d) {
   std::uint32_t now = timeGetTime();
-  if (HideCounters == 1 && !d.beeped && now > d.leadInStart + BeepFrom && now <= d.leadInStart + BeepUntil) {
+  if (HideCounters == 1 && !d.beeped && now > d.leadInStart + BeepFrom &&
+      now <= d.leadInStart + BeepUntil) {
     StartSound(SndAutoScore);
     d.beeped = true;
   }

@@ -27,14 +27,16 @@ bool FitsOneByte(const std::vector<std::u16string_view>& lines) {
     start += u"\r\n";
     if (start.size() >= 3) break;
   }
-  for (std::u16string_view mark : {std::u16string_view(u"\u00FE\u00FF"), std::u16string_view(u"\u00FF\u00FE"),
-                                   std::u16string_view(u"\u00EF\u00BB\u00BF")})
+  for (std::u16string_view mark :
+       {std::u16string_view(u"\u00FE\u00FF"), std::u16string_view(u"\u00FF\u00FE"),
+        std::u16string_view(u"\u00EF\u00BB\u00BF")})
     if (std::u16string_view(start).substr(0, mark.size()) == mark) return false;
   return true;
 }
 
 // 1 when every line reached the file, 0 when a write failed, -1 when the file could not be opened.
-int WriteLinesTo(const std::u16string& path, const std::vector<std::u16string_view>& lines, bool latin1) {
+int WriteLinesTo(const std::u16string& path, const std::vector<std::u16string_view>& lines,
+                 bool latin1) {
   Stream* stream = OpenStreamForWriting(path);
   if (!stream) return -1;
   if (!latin1) BeginUtf8Lines(stream);
@@ -64,7 +66,8 @@ void WriteListFile(const std::u16string& path, const std::vector<std::u16string_
 
 std::u16string TxtInPlaceOfDotZero(const std::u16string& path) {
   const std::u16string dotZero = u".0";
-  if (path.size() < dotZero.size() || path.compare(path.size() - dotZero.size(), dotZero.size(), dotZero) != 0)
+  if (path.size() < dotZero.size() ||
+      path.compare(path.size() - dotZero.size(), dotZero.size(), dotZero) != 0)
     return path;
   return path.substr(0, path.size() - dotZero.size()) + u".txt";
 }

@@ -34,8 +34,10 @@ WordListStore CutListText(std::u16string text) {
   const size_t limit = std::min<size_t>(size, std::numeric_limits<std::uint32_t>::max());
   for (; read < limit && list.Count() < WordListMaxCount; ++read) {
     const char16_t c = t[read];
-    if (EndsLine(c)) endLine();
-    else t[write++] = c;
+    if (EndsLine(c))
+      endLine();
+    else
+      t[write++] = c;
   }
   if (list.Count() < WordListMaxCount) endLine();
   t.resize(lineStart);  // a last line that made no entry, or one past the limit

@@ -5,8 +5,7 @@
 #include "phonics/phonics_state.h"
 #include "platform/platform.h"
 
-void DrawLoadingScreen(int stage)
-{
+void DrawLoadingScreen(int stage) {
   SelectDrawFont(ArFont22);
   const int w = MeasureTextWidth(u"chargement en cours");
   const int x0 = WindowWidth / 2 - w / 2;
@@ -26,13 +25,11 @@ void DrawLoadingScreen(int stage)
 
 namespace {
 
-void DrawCentredLabel(const std::u16string& text, int y)
-{
+void DrawCentredLabel(const std::u16string& text, int y) {
   DrawTextAt(text, (PanelWidth - MeasureTextWidth(text)) / 2, y);
 }
 
-void DrawLeftPanel()
-{
+void DrawLeftPanel() {
   SetDrawColour(80, 60, 80);
   FillRectangle(16, 16, PanelWidth - 31, WindowHeight - 31);
   SetDrawColour(255, 255, 255);
@@ -59,10 +56,8 @@ void DrawLeftPanel()
 
   const int c = (PanelWidth - 60) / 2;
   for (int row : {TimeRow, ItemsRow})
-    for (int x : {c - 26, c - 52, c + 60, c + 85})
-      DrawImageFrame(ImgArrowButtonUp, x, row + 19, 0);
-  for (int x : {c - 26, c + 60})
-    DrawImageFrame(ImgArrowButtonUp, x, SyllablesRow + 19, 0);
+    for (int x : {c - 26, c - 52, c + 60, c + 85}) DrawImageFrame(ImgArrowButtonUp, x, row + 19, 0);
+  for (int x : {c - 26, c + 60}) DrawImageFrame(ImgArrowButtonUp, x, SyllablesRow + 19, 0);
   DrawImageFrame(ImgExportPlate, (PanelWidth - 148) / 2 - 1, ExportRow - 2, 0);
 
   SetDrawColour(240, 240, 240);
@@ -89,8 +84,7 @@ constexpr int GraphemeLabelWidth = 30;
 // graphemes stay clear of the button's edges; the smaller size keeps the same baseline.
 template <size_t N>
 void DrawButtonPass(const std::array<std::u16string, N>& table, Image* const (&pictures)[N],
-                    Image* ground, int r, int g, int b)
-{
+                    Image* ground, int r, int g, int b) {
   for (size_t k = 0; k < N; ++k) {
     SetDrawColour(80, 60, 80);
     FillRectangle(10, 10, ImageWidth(pictures[k]), ImageHeight(pictures[k]));
@@ -98,17 +92,16 @@ void DrawButtonPass(const std::array<std::u16string, N>& table, Image* const (&p
     DrawImageFrame(ground, 10, 10, 0);
     SelectDrawFont(ArFont20);
     const int height = MeasureTextHeight();
-    if (MeasureTextWidth(table[k]) > GraphemeLabelWidth)
-      SelectDrawFont(ArFont18);
+    if (MeasureTextWidth(table[k]) > GraphemeLabelWidth) SelectDrawFont(ArFont18);
     SetDrawColour(r, g, b);
-    DrawTextAt(table[k], (45 - MeasureTextWidth(table[k])) / 2 + 8, 10 + height - MeasureTextHeight());
+    DrawTextAt(table[k], (45 - MeasureTextWidth(table[k])) / 2 + 8,
+               10 + height - MeasureTextHeight());
     // The grab takes the picture's size: a vowel picture also keeps the ground below the button.
     GrabScreenIntoImage(pictures[k], 10, 10, 0);
   }
 }
 
-void DrawGraphemeButtons()
-{
+void DrawGraphemeButtons() {
   SetDrawColour(80, 60, 80);
   FillRectangle(0, 0, WindowWidth, WindowHeight);
   DrawButtonPass(ConsonantTable, ConsonantButtonsOff, ImgButtonOff, 50, 20, 50);
@@ -117,8 +110,7 @@ void DrawGraphemeButtons()
   DrawButtonPass(VowelTable, VowelButtonsOn, ImgButtonOn, 240, 240, 240);
 }
 
-void DrawReadingFrame()
-{
+void DrawReadingFrame() {
   SetDrawColour(30, 20, 50);
   FillRectangle(0, 0, WindowWidth, WindowHeight);
   const int fw = WindowWidth - PanelWidth;
@@ -143,8 +135,7 @@ void DrawReadingFrame()
   GrabScreenIntoImage(ReadingFrameImage, 0, hy - 96, 0);
 }
 
-void DrawScene()
-{
+void DrawScene() {
   SetDrawColour(30, 20, 50);
   // The two rightmost columns stay black.
   FillRectangle(PanelWidth, 0, WindowWidth - PanelWidth - 2, WindowHeight);
@@ -175,8 +166,7 @@ void DrawScene()
 
 }  // namespace
 
-void BuildStartScreen()
-{
+void BuildStartScreen() {
   DrawLoadingScreen(1);
   DrawLeftPanel();
   DrawLoadingScreen(2);

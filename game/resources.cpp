@@ -111,13 +111,10 @@ Image* VowelButtonsOn[30] = {};
 
 static_assert(ConsonantTableSize == 29 && VowelTableSize == 30);
 
-DrawFont* ItemFontForSize(int fontSize)
-{
+DrawFont* ItemFontForSize(int fontSize) {
   int index = (80 - fontSize) / 4;
-  if (index < 0)
-    index = 0;
-  if (index >= ItemFontCount)
-    index = ItemFontCount - 1;
+  if (index < 0) index = 0;
+  if (index >= ItemFontCount) index = ItemFontCount - 1;
   return ItemFonts[index];
 }
 
@@ -135,8 +132,7 @@ struct Tried {
 std::vector<Tried> TriedFiles;
 
 template <typename T>
-T* Noted(T* resource, const char16_t* file)
-{
+T* Noted(T* resource, const char16_t* file) {
   for (Tried& t : TriedFiles)
     if (t.file == file) {
       t.loaded = t.loaded && resource;
@@ -146,29 +142,27 @@ T* Noted(T* resource, const char16_t* file)
   return resource;
 }
 
-DrawFont* Font(const char16_t* file, int size) { return Noted(LoadDrawFont(file, size, SmoothedFont), file); }
+DrawFont* Font(const char16_t* file, int size) {
+  return Noted(LoadDrawFont(file, size, SmoothedFont), file);
+}
 
 Sound* SoundFile(const char16_t* file) { return Noted(LoadSoundFile(file, 0), file); }
 
 Image* Picture(const char16_t* file) { return Noted(LoadImageFile(file, DefaultImageFlags), file); }
 
-Image* Strip(const char16_t* file, int cellW, int cellH, int frames)
-{
+Image* Strip(const char16_t* file, int cellW, int cellH, int frames) {
   return Noted(LoadImageStrip(file, cellW, cellH, 0, frames, DefaultImageFlags), file);
 }
 
-Image* Varying(const char16_t* decorated, const char16_t* plain)
-{
+Image* Varying(const char16_t* decorated, const char16_t* plain) {
   return Picture(DecorOn ? decorated : plain);
 }
 
 }  // namespace
 
-void LoadFonts()
-{
+void LoadFonts() {
   TriedFiles.clear();  // start-up loads the fonts first
-  for (int k = 0; k < ItemFontCount; ++k)
-    ItemFonts[k] = Font(u"images/tm.lif", 80 - 4 * k);
+  for (int k = 0; k < ItemFontCount; ++k) ItemFonts[k] = Font(u"images/tm.lif", 80 - 4 * k);
   ArFont22 = Font(u"images/ar.lif", 22);
   ArFont16 = Font(u"images/ar.lif", 16);
   ArFont20 = Font(u"images/ar.lif", 20);
@@ -177,8 +171,7 @@ void LoadFonts()
   AriFont38 = Font(u"images/ari.lif", 38);
 }
 
-void LoadSounds()
-{
+void LoadSounds() {
   SndReussi = SoundFile(u"sons/reussi.lsf");
   SndIntroMusique = SoundFile(u"sons/intromusiquec.lsf");
   SndScorePlus = SoundFile(u"sons/scoreplus.lsf");
@@ -196,8 +189,7 @@ void LoadSounds()
   SndAutoScore = SoundFile(u"sons/autoscore.lsf");
 }
 
-void LoadPictures()
-{
+void LoadPictures() {
   ImgBordTabHG = Picture(u"images/bordtabhg.lif");
   ImgBordTabH = Picture(u"images/bordtabh.lif");
   ImgBordTabHD = Picture(u"images/bordtabhd.lif");
@@ -272,8 +264,7 @@ void LoadPictures()
     static const char16_t* const confetti[5] = {u"images/confet1.lif", u"images/confet2.lif",
                                                 u"images/confet3.lif", u"images/confet4.lif",
                                                 u"images/confet5.lif"};
-    for (int k = 0; k < 5; ++k)
-      ImgConfetti[k] = Strip(confetti[k], 6, 6, 6);
+    for (int k = 0; k < 5; ++k) ImgConfetti[k] = Strip(confetti[k], 6, 6, 6);
     ImgConfettiB = Strip(u"images/confetb.lif", 6, 4, 5);
   } else {
     for (Image** slot : {&ImgRectScore, &ImgScoreIm, &ImgChrono, &ImgMotNoIm, &ImgClavier,
@@ -291,8 +282,7 @@ void LoadPictures()
   HighlightBackupImage = CreateBlankImage(boardWidth, 192, 1, DefaultImageFlags);
 }
 
-void CreateButtonPictures()
-{
+void CreateButtonPictures() {
   for (int k = 0; k < ConsonantTableSize; ++k) {
     ConsonantButtonsOff[k] = CreateBlankImage(40, 26, 1, UnmaskedImageFlags);
     ConsonantButtonsOn[k] = CreateBlankImage(40, 26, 1, UnmaskedImageFlags);
@@ -303,8 +293,7 @@ void CreateButtonPictures()
   }
 }
 
-void ReportMissingResources()
-{
+void ReportMissingResources() {
   // A folder of which nothing loaded is named alone (missing, or unreadable as a whole); else
   // the files that did not load.
   std::u16string named;
@@ -313,12 +302,10 @@ void ReportMissingResources()
     const std::u16string folder = t.file.substr(0, t.file.find(u'/'));
     bool nothingLoaded = true;
     for (const Tried& other : TriedFiles)
-      if (other.loaded && other.file.starts_with(folder + u"/"))
-        nothingLoaded = false;
+      if (other.loaded && other.file.starts_with(folder + u"/")) nothingLoaded = false;
     std::u16string item;
     if (nothingLoaded || GetPathKind(folder) != 2) {
-      if (std::find(folders.begin(), folders.end(), folder) != folders.end())
-        continue;
+      if (std::find(folders.begin(), folders.end(), folder) != folders.end()) continue;
       folders.push_back(folder);
       item = folder + u"/ (the whole folder)";
     } else if (!t.loaded) {
@@ -329,17 +316,14 @@ void ReportMissingResources()
     named += (named.empty() ? u"" : u", ") + item;
   }
   TriedFiles.clear();
-  if (named.empty())
-    return;
+  if (named.empty()) return;
   std::fprintf(stderr, "Quenzari: missing or unreadable in %s: %s; the game runs without them\n",
                PathToSystemBytes(GetProgramFolder()).c_str(), TextToUtf8(named).c_str());
 }
 
-void CountErrorPictures()
-{
+void CountErrorPictures() {
   int n = 0;
   // A file or a folder of that name counts; the first missing number ends the count.
-  while (GetPathKind(u"images/err" + FormatInt(n) + u".lif") != 0)
-    ++n;
+  while (GetPathKind(u"images/err" + FormatInt(n) + u".lif") != 0) ++n;
   ErrorPictureCount = n;
 }

@@ -62,11 +62,11 @@ extern Image* ImgMenuPlate1;
 extern Image* ImgMenuPlate2;
 extern Image* ImgRadio1;
 extern Image* ImgRadio2;
-extern Image* ImgEditorIcon;       // "images/boutonr1a.lif"
-extern Image* ImgClearIcon;        // "images/boutonr1b.lif"
-extern Image* ImgHomeTile;         // "images/ci.lif"
-extern Image* ImgPauseButton;      // "images/boutpause.lif"
-extern Image* ImgPlayButton;       // "images/boutplay.lif"
+extern Image* ImgEditorIcon;   // "images/boutonr1a.lif"
+extern Image* ImgClearIcon;    // "images/boutonr1b.lif"
+extern Image* ImgHomeTile;     // "images/ci.lif"
+extern Image* ImgPauseButton;  // "images/boutpause.lif"
+extern Image* ImgPlayButton;   // "images/boutplay.lif"
 
 // Pictures whose file depends on DecorOn.
 extern Image* ImgSeeAgainButton;
@@ -74,18 +74,18 @@ extern Image* ImgSeeAgainCaption;
 extern Image* ImgNextArrow;
 extern Image* ImgPrevArrow;
 extern Image* ImgScenePlate;
-extern Image* ImgOptionsPlate;       // pplaque
-extern Image* ImgOptionsPlateG;      // pplaqueg
-extern Image* ImgOptionsPlateFant;   // pplaquefant
+extern Image* ImgOptionsPlate;      // pplaque
+extern Image* ImgOptionsPlateG;     // pplaqueg
+extern Image* ImgOptionsPlateFant;  // pplaquefant
 extern Image* ImgBtnAa;
 extern Image* ImgBtnAaPlus;
 extern Image* ImgBtnAaMinus;
 extern Image* ImgBtnAuto;
 extern Image* ImgBtnMaj;
 extern Image* ImgBtnMin;
-extern Image* ImgTapFigure;          // strip, 2 frames (1 x 1 blank when decorations are off)
+extern Image* ImgTapFigure;  // strip, 2 frames (1 x 1 blank when decorations are off)
 extern Image* ImgAntenna;
-extern Image* ImgKnob;               // strip, 2 frames; KnobState is its frame
+extern Image* ImgKnob;  // strip, 2 frames; KnobState is its frame
 
 // Decorations only.
 extern Image* ImgRectScore;
@@ -96,12 +96,12 @@ extern Image* ImgClavier;
 extern Image* ImgCompteurs;
 extern Image* ImgRangeeBout;
 extern Image* ImgCable;
-extern Image* ImgBalaiAnim;          // 129 x 226, 3
-extern Image* ImgChifAnim;           // 137 x 166, 3
-extern Image* ImgMarcheAnim;         // 157 x 240, 5
-extern Image* ImgRangeeBoutAnim;     // 129 x 39, 3
-extern Image* ImgConfetti[5];        // 6 x 6, 6 each
-extern Image* ImgConfettiB;          // 6 x 4, 5
+extern Image* ImgBalaiAnim;       // 129 x 226, 3
+extern Image* ImgChifAnim;        // 137 x 166, 3
+extern Image* ImgMarcheAnim;      // 157 x 240, 5
+extern Image* ImgRangeeBoutAnim;  // 129 x 39, 3
+extern Image* ImgConfetti[5];     // 6 x 6, 6 each
+extern Image* ImgConfettiB;       // 6 x 4, 5
 
 // Pre-rendered by the loading screen.
 extern Image* LeftPanelImage;

@@ -18,8 +18,17 @@ int SuccessRate = 0;
 
 namespace {
 
-enum ResultsPhase : int { Opening, WalkOut, StillAfterWalk, Broom, StillAfterBroom, Cloth, StillAfterCloth,
-                          SwitchOff, Over };
+enum ResultsPhase : int {
+  Opening,
+  WalkOut,
+  StillAfterWalk,
+  Broom,
+  StillAfterBroom,
+  Cloth,
+  StillAfterCloth,
+  SwitchOff,
+  Over
+};
 
 constexpr std::uint32_t OpeningLength = 1000;
 constexpr std::uint32_t StillLength = 2000;
@@ -250,7 +259,8 @@ std::u16string ReadingTimeText(std::uint32_t ms) {
   // From 61 s on, not 60: a minute shows as "60 s" for one second more.
   if (ms < 61000) return u"temps de lecture : " + FormatInt(ms / 1000) + u" s";
   const std::uint32_t minutes = ms / 60000;
-  return u"temps de lecture : " + FormatInt(minutes) + u" min " + FormatInt(ms / 1000 - 60 * minutes) + u" s";
+  return u"temps de lecture : " + FormatInt(minutes) + u" min " +
+         FormatInt(ms / 1000 - 60 * minutes) + u" s";
 }
 
 void ResultsAnimationBegin() {
@@ -311,14 +321,13 @@ int ResultsAnimationPass() {
         }
         Enter(Over);
         return 1;
-      default:
-        return 1;
+      default: return 1;
     }
   }
 }
 
 const char* ResultsPhaseName() {
-  static const char* const names[] = {"opening", "walk", "still1", "broom", "still2", "cloth", "still3",
-                                      "switchoff", "over"};
+  static const char* const names[] = {"opening", "walk",   "still1",    "broom", "still2",
+                                      "cloth",   "still3", "switchoff", "over"};
   return names[Phase];
 }

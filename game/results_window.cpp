@@ -24,9 +24,12 @@ std::u16string ResultsText() {
   if (text.empty()) return text;
   const int mean = ResultCount > 0 ? TotalReadingTime / ResultCount : 0;
   text += u"\r\n";
-  text += u"Temps de lecture total : " + FormatReadingTime(static_cast<std::uint32_t>(TotalReadingTime)) + u"\r\n";
-  text += u"Temps de lecture moyen : " + FormatReadingTime(static_cast<std::uint32_t>(mean)) + u"\r\n";
-  text += u"Réponses correctes : " + FormatInt(CorrectCount) + u"/" + FormatInt(ResultCount) + u"\r\n";
+  text += u"Temps de lecture total : " +
+          FormatReadingTime(static_cast<std::uint32_t>(TotalReadingTime)) + u"\r\n";
+  text +=
+      u"Temps de lecture moyen : " + FormatReadingTime(static_cast<std::uint32_t>(mean)) + u"\r\n";
+  text +=
+      u"Réponses correctes : " + FormatInt(CorrectCount) + u"/" + FormatInt(ResultCount) + u"\r\n";
   return text;
 }
 
@@ -42,7 +45,8 @@ void ShowResultsWindow() {
   for (;;) {
     WaitForEvent();
     Gadget* focused = GetFocusedGadget();
-    if (focused != w.window && focused != w.area && focused != copy && focused != close) FocusGadget(w.area);
+    if (focused != w.window && focused != w.area && focused != copy && focused != close)
+      FocusGadget(w.area);
     if (CurrentEventId() == GadgetEvent::WindowClose) break;
     if (CurrentEventId() != GadgetEvent::GadgetAction) continue;
     if (CurrentEventSource() == close) break;

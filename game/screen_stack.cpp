@@ -36,7 +36,9 @@ void EndOverlay() {
   ++Changes;
 }
 
-ScreenKind TopScreenKind() { return ScreenStack.empty() ? ScreenKind::LoadingScreen : ScreenStack.back().kind; }
+ScreenKind TopScreenKind() {
+  return ScreenStack.empty() ? ScreenKind::LoadingScreen : ScreenStack.back().kind;
+}
 
 ScreenEntry& TopScreen() { return ScreenStack.back(); }
 

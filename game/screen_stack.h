@@ -22,9 +22,9 @@ enum class ScreenKind : int {
 
 struct ScreenEntry {
   ScreenKind kind;
-  DisplayState display;  // ItemScreen only
+  DisplayState display;                          // ItemScreen only
   CelebrationStarter starter = StarterScoreKey;  // CelebrationScreen only
-  bool entered = false;  // PauseScreen: its first frame was presented
+  bool entered = false;                          // PauseScreen: its first frame was presented
 };
 
 // Bottom first. References to entries stay valid while overlays are pushed above them.

@@ -92,9 +92,13 @@ void DrawNavigationItem(bool previous) {
     DrawTextAt(cased, x0, y0);
     SetDrawAlpha(1);
     if (previous) {
-      const int count = mode == 2 ? LastUnitIndex + 1 : mode == 3 ? GraphemeIndex : LastLetterIndex + 1;
+      const int count = mode == 2   ? LastUnitIndex + 1
+                        : mode == 3 ? GraphemeIndex
+                                    : LastLetterIndex + 1;
       if (count > 0) {
-        const std::u16string& first = mode == 2 ? SyllableUnits[0] : mode == 3 ? Graphemes[0] : Letters[0];
+        const std::u16string& first = mode == 2   ? SyllableUnits[0]
+                                      : mode == 3 ? Graphemes[0]
+                                                  : Letters[0];
         DrawTextAt(CasedText(first), x0, y0);
       }
     }

@@ -18,7 +18,18 @@ Image* ErrorPicture = nullptr;
 
 namespace {
 
-enum IntroPhase : int { Walk, FirstTap, Slide, Hold, Oups, SecondTap, Wait, Attention, Closing, Over };
+enum IntroPhase : int {
+  Walk,
+  FirstTap,
+  Slide,
+  Hold,
+  Oups,
+  SecondTap,
+  Wait,
+  Attention,
+  Closing,
+  Over
+};
 
 constexpr std::uint32_t TapLength = 500;
 constexpr std::uint32_t HoldLength = 200;
@@ -99,8 +110,14 @@ void Enter(int phase) {
       MusicChannel = StartSound(SndBoing);
       SlideOffset = SlideStart;
       break;
-    case Oups: MusicChannel = StartSound(SndOups); BeginTimedPhase(); break;
-    case Attention: MusicChannel = StartSound(SndAttention); BeginTimedPhase(); break;
+    case Oups:
+      MusicChannel = StartSound(SndOups);
+      BeginTimedPhase();
+      break;
+    case Attention:
+      MusicChannel = StartSound(SndAttention);
+      BeginTimedPhase();
+      break;
     case Hold:
     case Wait:
     case Closing: BeginTimedPhase(); break;
@@ -296,14 +313,13 @@ int SeriesIntroPass() {
         }
         Enter(Over);
         return 1;
-      default:
-        return 1;
+      default: return 1;
     }
   }
 }
 
 const char* SeriesIntroPhaseName() {
-  static const char* const names[] = {"walk", "tap", "slide", "hold", "oups", "tap2", "wait", "attention",
-                                      "closing", "over"};
+  static const char* const names[] = {"walk", "tap",  "slide",     "hold",    "oups",
+                                      "tap2", "wait", "attention", "closing", "over"};
   return names[Phase];
 }

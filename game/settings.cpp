@@ -44,8 +44,7 @@ int HideScore = 0;
 int ShowChrono = 0;
 int KnobState = 0;
 
-void ReadPreferences(Stream* stream)
-{
+void ReadPreferences(Stream* stream) {
   if (!stream) {
     WindowWidth = 960;
     WindowHeight = 680;
@@ -61,23 +60,22 @@ void ReadPreferences(Stream* stream)
   PanelColumns = ParseInt(lines[5]);
   DecorOn = PreferencesLineSaysYes(lines[7]);
   // The quotes keep a path with blanks in one piece on the command line.
-  ListEditorCommand = lines[11].empty() ? std::u16string(DefaultListEditor) : u"\"" + lines[11] + u"\"";
+  ListEditorCommand =
+      lines[11].empty() ? std::u16string(DefaultListEditor) : u"\"" + lines[11] + u"\"";
   FrameSkip = ParseInt(lines[9]);
 }
 
 namespace {
 
 // Height of the letter grid: 26 px per row, ceil(59 / columns) rows.
-int GridHeightFor(int columns)
-{
+int GridHeightFor(int columns) {
   static const int gridHeights[] = {390, 312, 260, 234, 208};
   return gridHeights[columns - 4];
 }
 
 // The panel's free height split into seven gaps. A window too short for the panel closes the
 // gaps instead of spreading the rows further.
-int RowUnitFor(int gridHeight)
-{
+int RowUnitFor(int gridHeight) {
   const int free = WindowHeight - 256 - gridHeight;
   return free > 0 ? free / 7 : 0;
 }
@@ -89,36 +87,29 @@ constexpr int MenuRowDepth = 22;
 
 }  // namespace
 
-void BoundSettings()
-{
-  if (WindowWidth <= 779)
-    WindowWidth = 780;
-  if (WindowHeight <= 519)
-    WindowHeight = 520;
+void BoundSettings() {
+  if (WindowWidth <= 779) WindowWidth = 780;
+  if (WindowHeight <= 519) WindowHeight = 520;
   // A size no screen can show would leave the user without a window, and the editor that could
   // mend it is reached from the game: the window keeps to the desktop, never below the minimum.
   int desktopWidth = 0, desktopHeight = 0;
   GetUsableDesktopSize(&desktopWidth, &desktopHeight);
-  if (desktopWidth > 0 && WindowWidth > desktopWidth)
-    WindowWidth = std::max(desktopWidth, 780);
+  if (desktopWidth > 0 && WindowWidth > desktopWidth) WindowWidth = std::max(desktopWidth, 780);
   if (desktopHeight > 0 && WindowHeight > desktopHeight)
     WindowHeight = std::max(desktopHeight, 520);
-  if (PanelColumns > 8)
-    PanelColumns = 8;
+  if (PanelColumns > 8) PanelColumns = 8;
   // Fewer columns would leave the grid no rows and the panel's parts on top of each other.
-  if (PanelColumns < 4)
-    PanelColumns = 4;
+  if (PanelColumns < 4) PanelColumns = 4;
   // A grid too tall for the window gets more columns, so every button stays reachable; eight
   // columns fit the smallest window.
-  while (PanelColumns < 8 && MenuBottomFor(GridHeightFor(PanelColumns)) + MenuRowDepth > WindowHeight)
+  while (PanelColumns < 8 &&
+         MenuBottomFor(GridHeightFor(PanelColumns)) + MenuRowDepth > WindowHeight)
     PanelColumns += 1;
   GridHeight = GridHeightFor(PanelColumns);
-  if (FrameSkip > 2)
-    FrameSkip = 2;
+  if (FrameSkip > 2) FrameSkip = 2;
 }
 
-void DerivePanelLayout()
-{
+void DerivePanelLayout() {
   PanelWidth = PanelColumns * 45 + 32;
   HalfPanel = PanelWidth / 2;
   const int d = RowUnitFor(GridHeight);
@@ -132,8 +123,7 @@ void DerivePanelLayout()
   MenuBottom = GridTop + GridHeight + d + 54;
 }
 
-void DeriveBoardLayout()
-{
+void DeriveBoardLayout() {
   const int w = WindowWidth, h = WindowHeight;
   CentreL = HalfPanel + (w - 77) / 2;
   NextL = CentreL + 77;
@@ -149,7 +139,8 @@ void DeriveBoardLayout()
   // and the button row, left of the plate.
   KnobX = w - 200;
   KnobY = h / 2 + 60;
-  const bool clear = KnobX + 1 >= NextR && (KnobX + 102 <= OptionsPanelX || KnobX >= OptionsPanelX + 48);
+  const bool clear =
+      KnobX + 1 >= NextR && (KnobX + 102 <= OptionsPanelX || KnobX >= OptionsPanelX + 48);
   if (!clear) {
     if (OptionsPanelX + 48 + 4 + 102 <= w - 2) {
       KnobX = OptionsPanelX + 48 + 4;

@@ -16,7 +16,9 @@ std::string Utf8(const std::u16string& text) { return TextToUtf8(text); }
 
 std::string DescribeGameState() {
   std::string out;
-  auto line = [&](const std::string& key, const std::string& value) { out += key + "=" + value + "\n"; };
+  auto line = [&](const std::string& key, const std::string& value) {
+    out += key + "=" + value + "\n";
+  };
   line("screen", ScreenKindName(TopScreenKind()));
   std::string stack;
   for (const ScreenEntry& entry : ScreenStack) {

@@ -5,8 +5,9 @@
 
 TextWindow OpenTextWindow(const std::u16string& title, const std::u16string& text) {
   TextWindow w;
-  w.window = CreateWindowGadget(title, (GetDesktopWidth() - 800) / 2, (GetDesktopHeight() - WindowHeight) / 2, 800,
-                                WindowHeight, nullptr, 1);
+  w.window =
+      CreateWindowGadget(title, (GetDesktopWidth() - 800) / 2,
+                         (GetDesktopHeight() - WindowHeight) / 2, 800, WindowHeight, nullptr, 1);
   w.innerWidth = GetGadgetClientWidth(w.window);
   w.innerHeight = GetGadgetClientHeight(w.window);
   w.area = CreateTextAreaGadget(0, 50, w.innerWidth, w.innerHeight - 100, w.window, 1);

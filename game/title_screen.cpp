@@ -26,10 +26,22 @@ void TileOffset(int& x, int& y) {
   x = TileRun;
   y = TileRun;
   switch (HomeTileDirection) {
-    case 0: x += s; y -= s; break;
-    case 1: x -= s; y -= s; break;
-    case 2: x -= s; y += s; break;
-    case 3: x += s; y += s; break;
+    case 0:
+      x += s;
+      y -= s;
+      break;
+    case 1:
+      x -= s;
+      y -= s;
+      break;
+    case 2:
+      x -= s;
+      y += s;
+      break;
+    case 3:
+      x += s;
+      y += s;
+      break;
     case 4: x += s; break;
     case 5: x -= s; break;
     case 6: y += s; break;

@@ -11,8 +11,8 @@
 inline constexpr int WordListMaxCount = 399998;
 
 struct WordListStore {
-  std::u16string chars;              // every entry, one after the other
-  std::vector<std::uint32_t> ends;   // entry i is chars[ends[i - 1], ends[i]) (from 0 for i = 0)
+  std::u16string chars;             // every entry, one after the other
+  std::vector<std::uint32_t> ends;  // entry i is chars[ends[i - 1], ends[i]) (from 0 for i = 0)
 
   int Count() const { return static_cast<int>(ends.size()); }
 

@@ -76,8 +76,8 @@ void EditWordListWindow(int create) {
   for (;;) {
     WaitForEvent();
     Gadget* focused = GetFocusedGadget();
-    if (focused != w.window && focused != w.area && focused != cancel && focused != use && focused != save &&
-        focused != w.band)
+    if (focused != w.window && focused != w.area && focused != cancel && focused != use &&
+        focused != save && focused != w.band)
       FocusGadget(w.area);
     if (CurrentEventId() == GadgetEvent::WindowClose) break;
     if (CurrentEventId() != GadgetEvent::GadgetAction) continue;
@@ -91,7 +91,8 @@ void EditWordListWindow(int create) {
     if (source == save) {
       // Even an empty area empties the list; the list stays replaced if the dialog is cancelled.
       TakeListText(GetTextAreaText(w.area, 0, -1, 1));
-      const std::u16string path = TxtInPlaceOfDotZero(AskForFilePath(SaveTitle, FileFilter, 1, u""));
+      const std::u16string path =
+          TxtInPlaceOfDotZero(AskForFilePath(SaveTitle, FileFilter, 1, u""));
       if (!path.empty()) SaveWordList(path);
       break;
     }
@@ -100,8 +101,8 @@ void EditWordListWindow(int create) {
 }
 
 void ExportLogatomes() {
-  const std::u16string path = TxtInPlaceOfDotZero(
-      AskForFilePath(SaveTitle, FileFilter, 1, GetDocumentsFolder() + u"\\Quenzari\\utilisateur\\logatomes.txt"));
+  const std::u16string path = TxtInPlaceOfDotZero(AskForFilePath(
+      SaveTitle, FileFilter, 1, GetDocumentsFolder() + u"\\Quenzari\\utilisateur\\logatomes.txt"));
   if (!path.empty()) {
     // The series in progress keeps its own no-repeat history and item.
     std::vector<std::u16string> keptHistory = std::move(LogatomeHistory);

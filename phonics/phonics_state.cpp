@@ -41,10 +41,9 @@ int GraphemeIndex = 0;
 int LastUnitIndex = 0;
 std::u16string ClassifyScratch;
 
-void InitGraphemeTables()
-{
-    ConsonantTable = MakeConsonantTable();
-    VowelTable = MakeVowelTable();
-    ConsonantFlags.fill(0);
-    VowelFlags.fill(0);
+void InitGraphemeTables() {
+  ConsonantTable = MakeConsonantTable();
+  VowelTable = MakeVowelTable();
+  ConsonantFlags.fill(0);
+  VowelFlags.fill(0);
 }

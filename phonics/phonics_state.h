@@ -10,9 +10,9 @@
 
 inline constexpr int ConsonantTableSize = 29;
 inline constexpr int VowelTableSize = 30;
-inline constexpr int WorkArraySize = 500;   // entries of Letters, Graphemes, SyllableUnits
-inline constexpr int SlotCount = 51;        // entries of the per-slot arrays
-inline constexpr int FirstFrontVowel = 5;   // VowelTable entries 5..19 are the front vowels
+inline constexpr int WorkArraySize = 500;  // entries of Letters, Graphemes, SyllableUnits
+inline constexpr int SlotCount = 51;       // entries of the per-slot arrays
+inline constexpr int FirstFrontVowel = 5;  // VowelTable entries 5..19 are the front vowels
 inline constexpr int LastFrontVowel = 19;
 
 // Grapheme tables of the letter panel, in their fixed order, and their ticks (1 = selected).
@@ -32,13 +32,13 @@ extern std::uint8_t LClusters;
 extern std::uint8_t RClusters;
 extern std::uint8_t DoubleConsonants;
 extern std::uint8_t InverseFirstSyllable;
-extern int SyllablesPerItem; // 1..8
+extern int SyllablesPerItem;  // 1..8
 
-extern int DisplayMode; // 0..7
+extern int DisplayMode;  // 0..7
 extern std::u16string CurrentItem;
 
 // Every random pick of a grapheme or list word adds the offset of the item's slot.
-extern int ItemSlot; // 0..49
+extern int ItemSlot;  // 0..49
 extern std::array<std::int32_t, SlotCount> SlotOffsets;
 extern std::array<std::int32_t, SlotCount> SlotConsonantIndex;
 extern std::array<std::int32_t, SlotCount> SlotVowelIndex;

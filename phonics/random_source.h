@@ -4,8 +4,8 @@
 // small seeded generator of our own keeps the engine usable on its own.
 #include <cstdint>
 
-using RandomIntFunction = int (*)(int min, int max);        // uniform, min..max inclusive
-using RandomRealFunction = double (*)(double min, double max); // uniform, at least min, below max
+using RandomIntFunction = int (*)(int min, int max);            // uniform, min..max inclusive
+using RandomRealFunction = double (*)(double min, double max);  // uniform, at least min, below max
 
 extern RandomIntFunction RandomIntSource;
 extern RandomRealFunction RandomRealSource;

@@ -21,6 +21,6 @@ void MergeLetterIntoGraphemes();
 void SegmentItem();
 
 // The merge operations on Graphemes around GraphemeIndex.
-void MergeIntoPrevious(); // nothing when there is no grapheme before slot GraphemeIndex
+void MergeIntoPrevious();  // nothing when there is no grapheme before slot GraphemeIndex
 void ShiftMerge();
 void SplitDigraph();

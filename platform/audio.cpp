@@ -88,7 +88,8 @@ void platform_internal::MixVoices(float* out, int frames) {
       size_t j = i + 1 < count ? i + 1 : i;
       float t = float(v.pos - double(i));
       float l = s.samples[i * ch] + (s.samples[j * ch] - s.samples[i * ch]) * t;
-      float r = ch == 2 ? s.samples[i * 2 + 1] + (s.samples[j * 2 + 1] - s.samples[i * 2 + 1]) * t : l;
+      float r =
+          ch == 2 ? s.samples[i * 2 + 1] + (s.samples[j * 2 + 1] - s.samples[i * 2 + 1]) * t : l;
       out[2 * f] += l * v.volume;
       out[2 * f + 1] += r * v.volume;
       v.pos += step;
@@ -205,7 +206,9 @@ Voice NewVoice(Sound* sound, bool paused) {
 
 bool SameDriverName(const std::string& a, const std::string& b) {
   return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+           return std::tolower(x) == std::tolower(y);
+         });
 }
 
 void ResetForTest() {
@@ -219,9 +222,7 @@ void ResetForTest() {
 }  // namespace
 
 namespace platform_internal {
-void ShutDownAudio() {
-  CloseDevice();
-}
+void ShutDownAudio() { CloseDevice(); }
 
 void BeginOpeningAudio() {
   if (TestModeOn() || deviceTried) return;
@@ -287,6 +288,7 @@ void SetVoiceVolume(Voice voice, double volume) {
 std::vector<TestVoiceInfo> TestVoices() {
   Lock lock;
   std::vector<TestVoiceInfo> out;
-  for (const auto& v : voices) out.push_back({v.id, v.sound->file, !Finished(v), v.paused, v.volume});
+  for (const auto& v : voices)
+    out.push_back({v.id, v.sound->file, !Finished(v), v.paused, v.volume});
   return out;
 }

@@ -74,7 +74,7 @@ void ForgetRasterClip();
 uint64_t NewTextureContent();
 
 // images.cpp.
-uint32_t MaskColourRgb();  // 0x00RRGGBB
+uint32_t MaskColourRgb();                                      // 0x00RRGGBB
 const CanvasTexture* FrameTexture(Image* picture, int frame);  // null when absent or out of range
 CanvasTexture MakeTexture(int w, int h, const uint32_t* argb, bool filtered);
 // True when every pixel is fully opaque.

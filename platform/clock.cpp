@@ -47,7 +47,8 @@ uint64_t VirtualMicros() { return virtualMicros; }
 void AdvanceVirtualMicros(uint64_t us) { virtualMicros += us; }
 
 void CheckTestStop() {
-  if (TestModeOn() && stopSet && int64_t(virtualMicros / 1000) > stopAfterMs) throw TestProgramExit{true};
+  if (TestModeOn() && stopSet && int64_t(virtualMicros / 1000) > stopAfterMs)
+    throw TestProgramExit{true};
 }
 
 }  // namespace platform_internal
@@ -84,8 +85,7 @@ void SleepMillis(int ms) {
   }
   if (ms <= 0) return;
   timespec t{ms / 1000, long(ms % 1000) * 1000000L};
-  while (nanosleep(&t, &t) != 0 && errno == EINTR) {
-  }
+  while (nanosleep(&t, &t) != 0 && errno == EINTR) {}
 }
 
 std::u16string FormatClockTime() {

@@ -87,7 +87,8 @@ void Rasterize(const DrawCommand& c) {
       break;
     case kCopy:
       // Likewise a fully opaque texture at full alpha.
-      SDL_SetTextureBlendMode(c.texture, c.opaqueTexture && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetTextureBlendMode(
+          c.texture, c.opaqueTexture && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
       SDL_SetTextureAlphaMod(c.texture, c.a);
       SDL_RenderCopyExF(r, c.texture, nullptr, &c.dst, 0.0, nullptr, SDL_RendererFlip(c.flip));
@@ -96,7 +97,8 @@ void Rasterize(const DrawCommand& c) {
 }
 
 bool SameDrawing(const std::vector<DrawCommand>& a, const std::vector<DrawCommand>& b) {
-  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0);
+  return a.size() == b.size() &&
+         (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof a[0]) == 0);
 }
 
 // The pixels a step may touch (rounded outwards) or surely sets whatever was under it (only for
@@ -106,14 +108,16 @@ SDL_Rect Touched(const DrawCommand& c, bool inwards) {
   if (c.kind == kClear) return SDL_Rect{0, 0, W, H};
   double x0 = c.dst.x, y0 = c.dst.y, x1 = double(c.dst.x) + c.dst.w, y1 = double(c.dst.y) + c.dst.h;
   if (inwards) {
-    if (x0 != std::floor(x0) || y0 != std::floor(y0) || x1 != std::floor(x1) || y1 != std::floor(y1))
+    if (x0 != std::floor(x0) || y0 != std::floor(y0) || x1 != std::floor(x1) ||
+        y1 != std::floor(y1))
       return SDL_Rect{0, 0, 0, 0};
   } else {
     x0 = std::floor(x0), y0 = std::floor(y0), x1 = std::ceil(x1), y1 = std::ceil(y1);
   }
   SDL_Rect lim = c.clipped ? c.clip : SDL_Rect{0, 0, W, H};
   double l = std::max(x0, double(std::max(lim.x, 0))), t = std::max(y0, double(std::max(lim.y, 0)));
-  double rgt = std::min(x1, double(std::min(lim.x + lim.w, W))), bot = std::min(y1, double(std::min(lim.y + lim.h, H)));
+  double rgt = std::min(x1, double(std::min(lim.x + lim.w, W))),
+         bot = std::min(y1, double(std::min(lim.y + lim.h, H)));
   if (!(rgt > l) || !(bot > t)) return SDL_Rect{0, 0, 0, 0};
   return SDL_Rect{int(l), int(t), int(rgt - l), int(bot - t)};
 }
@@ -136,7 +140,8 @@ bool Idempotent(const std::vector<DrawCommand>& frame) {
     if (!Opaque(c)) continue;
     SDL_Rect o = Touched(c, true);
     if (o.w == W && o.h == H) return true;
-    for (int y = o.y; y < o.y + o.h; ++y) std::memset(&q.cover[size_t(y) * W + o.x], 1, size_t(o.w));
+    for (int y = o.y; y < o.y + o.h; ++y)
+      std::memset(&q.cover[size_t(y) * W + o.x], 1, size_t(o.w));
   }
   for (const DrawCommand& c : frame) {
     SDL_Rect t = Touched(c, false);

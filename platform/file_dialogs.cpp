@@ -19,7 +19,8 @@ std::vector<std::u16string> Split(const std::u16string& text, char16_t separator
   size_t start = 0;
   for (;;) {
     size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::u16string::npos ? std::u16string::npos : at - start));
+    parts.push_back(
+        text.substr(start, at == std::u16string::npos ? std::u16string::npos : at - start));
     if (at == std::u16string::npos) return parts;
     start = at + 1;
   }
@@ -37,9 +38,12 @@ std::u16string FileFilterToWildcard(const std::u16string& filter) {
     bool everything = false, program = false;
     for (const std::u16string& ext : Split(pair.substr(colon + 1), u',')) {
       if (ext.empty()) continue;
-      if (ext == u"*") everything = true;
-      else if (ext == u"exe") program = true;  // programs on this system have no extension
-      else shown += (shown.empty() ? u"" : u";") + (u"*." + ext);
+      if (ext == u"*")
+        everything = true;
+      else if (ext == u"exe")
+        program = true;  // programs on this system have no extension
+      else
+        shown += (shown.empty() ? u"" : u";") + (u"*." + ext);
     }
     if (everything) {
       patterns = u"*";
@@ -78,7 +82,8 @@ std::string DialogAnswerToNative(const std::u16string& answer, bool save) {
   if (bytes == utf8 || IsUtf8(bytes)) return utf8;
   auto names = [save](const std::string& path) {
     struct stat st;
-    return save ? stat(FolderOf(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode) : lstat(path.c_str(), &st) == 0;
+    return save ? stat(FolderOf(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode)
+                : lstat(path.c_str(), &st) == 0;
   };
   if (names(utf8)) return utf8;
   if (names(bytes)) return bytes;
@@ -105,7 +110,8 @@ std::u16string AskForFilePath(const std::u16string& title, const std::u16string&
 
   std::string path = ToNativePath(initial);
   size_t slash = path.find_last_of('/');
-  std::string startFolder = slash == std::string::npos ? "" : path.substr(0, slash == 0 ? 1 : slash);
+  std::string startFolder =
+      slash == std::string::npos ? "" : path.substr(0, slash == 0 ? 1 : slash);
   std::string startName = slash == std::string::npos ? path : path.substr(slash + 1);
   // With no folder GTK would open on its recent files; the callers mean the current folder.
   if (startFolder.empty()) {
@@ -127,7 +133,8 @@ std::u16string AskForFilePath(const std::u16string& title, const std::u16string&
                                          : wxString::FromUTF8(ToUtf8(wildcard)),
                         style);
     if (dialog.ShowModal() == wxID_OK)
-      chosen = PathFromNative(DialogAnswerToNative(FromUtf8(std::string(dialog.GetPath().utf8_str())), save != 0));
+      chosen = PathFromNative(
+          DialogAnswerToNative(FromUtf8(std::string(dialog.GetPath().utf8_str())), save != 0));
   }
   SettleToolkit();
   FlushPendingInput();

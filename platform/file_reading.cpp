@@ -21,7 +21,8 @@ int OpenRegularFileForReading(const std::string& nativePath) {
   if (fd < 0) return -1;
   // Checked again on what was opened, in case the name changed hands in between.
   int flags = fcntl(fd, F_GETFL);
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
+      fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
     close(fd);
     return -1;
   }
@@ -56,7 +57,8 @@ const unsigned char* MapRegularFile(const std::string& nativePath, size_t* size)
   if (fd < 0) return nullptr;
   struct stat st;
   void* mapped = MAP_FAILED;
-  if (fstat(fd, &st) == 0 && st.st_size > 0) mapped = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+  if (fstat(fd, &st) == 0 && st.st_size > 0)
+    mapped = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
   close(fd);  // the mapping keeps the file
   if (mapped == MAP_FAILED) return nullptr;
   *size = size_t(st.st_size);

@@ -42,7 +42,8 @@ std::u16string GetDocumentsFolder() {
   if (!RunForOutput({"xdg-user-dir", "DOCUMENTS"}, folder)) folder.clear();
   while (!folder.empty() && folder.back() == '\n') folder.pop_back();
   folder = TrimTrailingSeparators(folder);
-  if (folder.empty() || folder[0] != '/' || folder == TrimTrailingSeparators(home)) folder = home + "/Documents";
+  if (folder.empty() || folder[0] != '/' || folder == TrimTrailingSeparators(home))
+    folder = home + "/Documents";
   return PathFromNative(TrimTrailingSeparators(folder));
 }
 
@@ -71,7 +72,9 @@ int ReplaceFileWith(const std::u16string& path, const std::u16string& newFile) {
   if (std::rename(ToNativePath(newFile).c_str(), target.c_str()) != 0) return 0;
   // So that the new name itself survives a crash; the rename is done whatever this gives.
   const size_t slash = target.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : target.substr(0, slash);
   int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd >= 0) {
     fsync(fd);

@@ -26,7 +26,8 @@ void ResetImagesForTest() { maskRgb = 0; }
 [[maybe_unused]] const bool registered = (AddTestModeBeginHook(ResetImagesForTest), true);
 
 bool SaneSize(long long w, long long h) {
-  return w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide && w * h <= kMaxPicturePixels;
+  return w > 0 && h > 0 && w <= kMaxPictureSide && h <= kMaxPictureSide &&
+         w * h <= kMaxPicturePixels;
 }
 
 bool DecodePng(const unsigned char* data, size_t size, DecodedPicture& out) {
@@ -74,7 +75,8 @@ bool DecodeJpegInto(const unsigned char* data, size_t size, unsigned char** rgb,
   jpeg_mem_src(&info, data, (unsigned long)size);
   jpeg_read_header(&info, TRUE);
   // Before jpeg_start_decompress, which allocates for the whole picture.
-  if (!SaneSize(info.image_width, info.image_height)) error.manager.error_exit(reinterpret_cast<j_common_ptr>(&info));
+  if (!SaneSize(info.image_width, info.image_height))
+    error.manager.error_exit(reinterpret_cast<j_common_ptr>(&info));
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
   *w = int(info.output_width), *h = int(info.output_height);
@@ -97,7 +99,8 @@ bool DecodeJpeg(const unsigned char* data, size_t size, DecodedPicture& out) {
   out.w = w, out.h = h;
   out.argb.resize(size_t(w) * h);
   for (size_t i = 0; i < out.argb.size(); ++i)
-    out.argb[i] = 0xFF000000u | uint32_t(rgb[3 * i]) << 16 | uint32_t(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2];
+    out.argb[i] =
+        0xFF000000u | uint32_t(rgb[3 * i]) << 16 | uint32_t(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2];
   std::free(rgb);
   return true;
 }
@@ -126,7 +129,9 @@ Format FormatOf(const unsigned char* data, size_t size) {
 // by blanks and "#" comments, then one blank and the samples, big-endian when two bytes.
 bool DecodePnm(const unsigned char* data, size_t size, DecodedPicture& out) {
   size_t i = 2;
-  auto isBlank = [](unsigned char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+  auto isBlank = [](unsigned char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  };
   auto number = [&](long long& value) {
     for (;;) {
       while (i < size && isBlank(data[i])) ++i;
@@ -144,7 +149,9 @@ bool DecodePnm(const unsigned char* data, size_t size, DecodedPicture& out) {
   };
   const int channels = data[1] == '6' ? 3 : 1;
   long long w, h, maximum;
-  if (!number(w) || !number(h) || !SaneSize(w, h) || !number(maximum) || maximum < 1 || maximum > 65535) return false;
+  if (!number(w) || !number(h) || !SaneSize(w, h) || !number(maximum) || maximum < 1 ||
+      maximum > 65535)
+    return false;
   if (i >= size || !isBlank(data[i])) return false;
   ++i;
   const size_t sampleBytes = maximum > 255 ? 2 : 1;
@@ -161,7 +168,8 @@ bool DecodePnm(const unsigned char* data, size_t size, DecodedPicture& out) {
   out.w = int(w), out.h = int(h);
   out.argb.resize(size_t(w) * size_t(h));
   for (size_t k = 0; k < out.argb.size(); ++k) {
-    uint32_t r = sample(k * channels), g = channels == 3 ? sample(k * 3 + 1) : r, b = channels == 3 ? sample(k * 3 + 2) : r;
+    uint32_t r = sample(k * channels), g = channels == 3 ? sample(k * 3 + 1) : r,
+             b = channels == 3 ? sample(k * 3 + 2) : r;
     out.argb[k] = 0xFF000000u | r << 16 | g << 8 | b;
   }
   return true;
@@ -200,7 +208,8 @@ bool DecodeWithStb(const unsigned char* data, size_t size, DecodedPicture& out) 
 bool DecodeFile(const std::u16string& file, DecodedPicture& out) {
   std::string bytes;
   if (file.empty() || !ReadRegularFile(ToNativePath(file), bytes)) return false;
-  return DecodePictureBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), out);
+  return DecodePictureBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                            out);
 }
 
 // flags -1 is the default (masked, filtered); 8 is neither. Other values keep the default.
@@ -293,7 +302,8 @@ Image* LoadImageFile(const std::u16string& file, int flags) {
   return picture;
 }
 
-Image* LoadImageStrip(const std::u16string& file, int cellW, int cellH, int first, int count, int flags) {
+Image* LoadImageStrip(const std::u16string& file, int cellW, int cellH, int first, int count,
+                      int flags) {
   if (cellW <= 0 || cellH <= 0 || first < 0 || count <= 0) return nullptr;
   DecodedPicture pixels;
   if (!DecodeFile(file, pixels)) return nullptr;
@@ -308,7 +318,8 @@ Image* LoadImageStrip(const std::u16string& file, int cellW, int cellH, int firs
     int x0 = cell % perRow * cellW, y0 = cell / perRow * cellH;
     std::vector<uint32_t> frame(size_t(cellW) * cellH);
     for (int y = 0; y < cellH; ++y)
-      std::memcpy(&frame[size_t(y) * cellW], &pixels.argb[size_t(y0 + y) * pixels.w + x0], size_t(cellW) * 4);
+      std::memcpy(&frame[size_t(y) * cellW], &pixels.argb[size_t(y0 + y) * pixels.w + x0],
+                  size_t(cellW) * 4);
     AddFrame(*picture, std::move(frame));
   }
   return picture;
@@ -328,7 +339,8 @@ int ImageHeight(Image* picture) { return picture ? picture->h : 0; }
 int ImageFrameCount(Image* picture) { return picture ? int(picture->frames.size()) : 0; }
 
 bool TestSavePng(const TestCanvas& canvas, const std::string& path) {
-  if (canvas.width <= 0 || canvas.height <= 0 || canvas.pixels.size() != size_t(canvas.width) * canvas.height)
+  if (canvas.width <= 0 || canvas.height <= 0 ||
+      canvas.pixels.size() != size_t(canvas.width) * canvas.height)
     return false;
   png_image image;
   std::memset(&image, 0, sizeof image);

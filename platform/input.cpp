@@ -135,9 +135,11 @@ void Queue(uint32_t at, Scripted kind, int code = 0, int x = 0, int y = 0) {
 
 int VirtualKeyFromSdl(int keycode, int scancode) {
   if (keycode >= SDLK_a && keycode <= SDLK_z) return 'A' + (keycode - SDLK_a);
-  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return '1' + (scancode - SDL_SCANCODE_1);
+  if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9)
+    return '1' + (scancode - SDL_SCANCODE_1);
   if (scancode == SDL_SCANCODE_0) return '0';
-  if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_9) return 97 + (scancode - SDL_SCANCODE_KP_1);
+  if (scancode >= SDL_SCANCODE_KP_1 && scancode <= SDL_SCANCODE_KP_9)
+    return 97 + (scancode - SDL_SCANCODE_KP_1);
   switch (scancode) {
     case SDL_SCANCODE_KP_0: return 96;
     case SDL_SCANCODE_KP_PLUS: return 107;
@@ -247,8 +249,12 @@ void TestKeyPress(uint32_t at, int key) {
 }
 void TestKeyDown(uint32_t at, int key) { Queue(at, Scripted::KeyDown, key); }
 void TestKeyUp(uint32_t at, int key) { Queue(at, Scripted::KeyUp, key); }
-void TestButtonDown(uint32_t at, int button, int x, int y) { Queue(at, Scripted::ButtonDown, button, x, y); }
-void TestButtonUp(uint32_t at, int button, int x, int y) { Queue(at, Scripted::ButtonUp, button, x, y); }
+void TestButtonDown(uint32_t at, int button, int x, int y) {
+  Queue(at, Scripted::ButtonDown, button, x, y);
+}
+void TestButtonUp(uint32_t at, int button, int x, int y) {
+  Queue(at, Scripted::ButtonUp, button, x, y);
+}
 void TestClick(uint32_t at, int button, int x, int y) {
   Queue(at, Scripted::Move, 0, x, y);
   Queue(at, Scripted::ButtonDown, button, x, y);

@@ -15,7 +15,7 @@ struct Gadget {
   platform_internal::GadgetKind kind;
   Gadget* window = nullptr;  // the window it sits in; a window's own is itself
   int x = 0, y = 0, w = 0, h = 0;
-  std::u16string text;       // title, button label, or (test back-end) the area's content
+  std::u16string text;  // title, button label, or (test back-end) the area's content
   std::vector<Gadget*> children;
 
   // Test back-end only.
@@ -24,7 +24,7 @@ struct Gadget {
 
   // wx back-end only.
   wxWindow* native = nullptr;
-  wxWindow* inner = nullptr;  // a window's panel that holds its controls
+  wxWindow* inner = nullptr;                    // a window's panel that holds its controls
   bool edge[4] = {false, false, false, false};  // left, top, right, bottom
   int margin[4] = {0, 0, 0, 0};                 // distance to that window edge
 };
@@ -41,7 +41,9 @@ namespace platform_internal {
 std::u16string CrLfLineEnds(const std::u16string& text);
 
 // [pos, pos + length) clamped to the text; length -1 (or any negative) runs to the end.
-struct TextRange { size_t begin, end; };
+struct TextRange {
+  size_t begin, end;
+};
 TextRange ClampRange(size_t size, int pos, int length);
 
 // Lets wx finish what a destroyed window or dialog left behind (pending deletes, unmapping).
@@ -51,7 +53,8 @@ void SettleToolkit();
 // The in-memory windows of test mode.
 namespace native_test {
 Gadget* CreateWindow(const std::u16string& title, int x, int y, int w, int h);
-Gadget* CreateChild(GadgetKind kind, const std::u16string& text, int x, int y, int w, int h, Gadget* window);
+Gadget* CreateChild(GadgetKind kind, const std::u16string& text, int x, int y, int w, int h,
+                    Gadget* window);
 void SetText(Gadget* area, const std::u16string& text, int pos, int length);
 std::u16string GetText(Gadget* area, int pos, int length);
 void Select(Gadget* area, int pos, int length);

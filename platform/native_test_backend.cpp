@@ -82,7 +82,8 @@ Gadget* CreateWindow(const std::u16string& title, int x, int y, int w, int h) {
   return s.live.back().get();
 }
 
-Gadget* CreateChild(GadgetKind kind, const std::u16string& text, int x, int y, int w, int h, Gadget* window) {
+Gadget* CreateChild(GadgetKind kind, const std::u16string& text, int x, int y, int w, int h,
+                    Gadget* window) {
   if (!IsLive(window) || window->kind != GadgetKind::Window) return nullptr;
   auto g = std::make_unique<Gadget>();
   g->kind = kind;
@@ -142,7 +143,8 @@ void WaitForEvent(int& id, Gadget*& source) {
     s.script.pop_front();
     switch (step.kind) {
       case ScriptStep::Edit:
-        if (Gadget* area = FirstChild(window, GadgetKind::TextArea)) SetText(area, step.text, 0, -1);
+        if (Gadget* area = FirstChild(window, GadgetKind::TextArea))
+          SetText(area, step.text, 0, -1);
         continue;
       case ScriptStep::Close:
         id = GadgetEvent::WindowClose;
@@ -151,7 +153,8 @@ void WaitForEvent(int& id, Gadget*& source) {
       case ScriptStep::Button: {
         Gadget* button = FirstChild(window, GadgetKind::Button, &step.text);
         if (!button)
-          throw std::logic_error("test script: no button \"" + ToUtf8(step.text) + "\" in the open window");
+          throw std::logic_error("test script: no button \"" + ToUtf8(step.text) +
+                                 "\" in the open window");
         s.focused = button;  // a click moves the focus onto the button, as on the desktop
         id = GadgetEvent::GadgetAction;
         source = button;
@@ -202,13 +205,19 @@ std::u16string AskForFilePath(const std::u16string& title, const std::u16string&
 
 using namespace platform_internal;
 
-void TestQueueFileDialogAnswer(const std::u16string& path) { State().dialogAnswers.push_back(path); }
+void TestQueueFileDialogAnswer(const std::u16string& path) {
+  State().dialogAnswers.push_back(path);
+}
 std::vector<TestDialogRecord> TestDialogs() { return State().dialogs; }
 std::u16string TestClipboard() { return State().clipboard; }
 
 void TestQueueWindowClose() { State().script.push_back({ScriptStep::Close, u""}); }
-void TestQueueButtonAction(const std::u16string& label) { State().script.push_back({ScriptStep::Button, label}); }
-void TestQueueTextAreaEdit(const std::u16string& text) { State().script.push_back({ScriptStep::Edit, text}); }
+void TestQueueButtonAction(const std::u16string& label) {
+  State().script.push_back({ScriptStep::Button, label});
+}
+void TestQueueTextAreaEdit(const std::u16string& text) {
+  State().script.push_back({ScriptStep::Edit, text});
+}
 
 std::vector<TestWindowRecord> TestWindows() {
   for (auto& g : State().live)

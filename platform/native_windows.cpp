@@ -93,7 +93,8 @@ long WxPosition(const std::u16string& crlf, size_t pos) {
   for (size_t i = 0; i < pos; ++i) {
     char16_t c = crlf[i];
     if (c == u'\r' && i + 1 < crlf.size() && crlf[i + 1] == u'\n') continue;
-    if (c >= 0xDC00 && c <= 0xDFFF && i > 0 && crlf[i - 1] >= 0xD800 && crlf[i - 1] <= 0xDBFF) continue;
+    if (c >= 0xDC00 && c <= 0xDFFF && i > 0 && crlf[i - 1] >= 0xD800 && crlf[i - 1] <= 0xDBFF)
+      continue;
     ++n;
   }
   return n;
@@ -128,7 +129,8 @@ void LayOutWindow(Gadget* window) {
   for (Gadget* c : window->children) {
     if (!(c->edge[0] || c->edge[1] || c->edge[2] || c->edge[3])) continue;
     wxRect r = c->native->GetRect();
-    auto place = [](bool near, bool far, int nearMargin, int farMargin, int extent, int& pos, int& size) {
+    auto place = [](bool near, bool far, int nearMargin, int farMargin, int extent, int& pos,
+                    int& size) {
       if (near && far) {
         pos = nearMargin;
         size = std::max(1, extent - nearMargin - farMargin);
@@ -171,8 +173,10 @@ void ShowPlaced(wxFrame* frame, wxWindow* inner, int x, int y, int w, int h) {
     wxEventLoopActivator active(&loop);
     auto pumpUntil = [&](auto done) {
       while (!done() && Clock::now() < deadline)
-        if (!loop.Pending()) loop.DispatchTimeout(5);
-        else loop.Dispatch();
+        if (!loop.Pending())
+          loop.DispatchTimeout(5);
+        else
+          loop.Dispatch();
     };
     pumpUntil([&] { return shown; });
     if (shown) {
@@ -199,7 +203,8 @@ Gadget* CreateWxWindow(const std::u16string& title, int x, int y, int w, int h) 
   auto* frame = new wxFrame(nullptr, wxID_ANY, ToWx(title), wxPoint(x, y), wxSize(w, h),
                             wxDEFAULT_FRAME_STYLE & ~(wxRESIZE_BORDER | wxMAXIMIZE_BOX));
   // The controls sit on one panel: a frame with a single child would stretch it over itself.
-  auto* inner = new wxPanel(frame, wxID_ANY, wxPoint(0, 0), frame->GetClientSize(), wxTAB_TRAVERSAL | wxBORDER_NONE);
+  auto* inner = new wxPanel(frame, wxID_ANY, wxPoint(0, 0), frame->GetClientSize(),
+                            wxTAB_TRAVERSAL | wxBORDER_NONE);
   g->native = frame;
   g->inner = inner;
   frame->Bind(wxEVT_CLOSE_WINDOW, [g](wxCloseEvent& e) {
@@ -238,7 +243,8 @@ void FitLabel(wxButton* button, int width) {
   button->SetFont(font);
 }
 
-Gadget* CreateWxChild(GadgetKind kind, const std::u16string& text, int x, int y, int w, int h, Gadget* window) {
+Gadget* CreateWxChild(GadgetKind kind, const std::u16string& text, int x, int y, int w, int h,
+                      Gadget* window) {
   if (!IsLiveWx(window) || window->kind != GadgetKind::Window) return nullptr;
   auto* g = new Gadget;
   g->kind = kind;
@@ -263,9 +269,7 @@ Gadget* CreateWxChild(GadgetKind kind, const std::u16string& text, int x, int y,
       g->native = button;
       break;
     }
-    case GadgetKind::Window:
-      delete g;
-      return nullptr;
+    case GadgetKind::Window: delete g; return nullptr;
   }
   window->children.push_back(g);
   Wx().byNative[g->native] = g;
@@ -298,7 +302,8 @@ void FreeWx(Gadget* g) {
   std::erase_if(s.events, [&](const QueuedEvent& e) {
     return std::find(gone.begin(), gone.end(), e.source) != gone.end();
   });
-  if (std::find(gone.begin(), gone.end(), currentEventSource) != gone.end()) currentEventSource = nullptr;
+  if (std::find(gone.begin(), gone.end(), currentEventSource) != gone.end())
+    currentEventSource = nullptr;
   g->native->Destroy();  // a frame takes its controls with it
   for (Gadget* d : gone) delete d;
   SettleToolkit();
@@ -341,12 +346,14 @@ Gadget* CreateTextAreaGadget(int x, int y, int w, int h, Gadget* window, int fla
   return CreateWxChild(GadgetKind::TextArea, u"", x, y, w, h, window);
 }
 
-Gadget* CreatePanelGadget(int x, int y, int w, int h, Gadget* window, int flags, const std::u16string& text) {
+Gadget* CreatePanelGadget(int x, int y, int w, int h, Gadget* window, int flags,
+                          const std::u16string& text) {
   if (TestModeOn()) return native_test::CreateChild(GadgetKind::Panel, text, x, y, w, h, window);
   return CreateWxChild(GadgetKind::Panel, text, x, y, w, h, window);
 }
 
-Gadget* CreateButtonGadget(const std::u16string& text, int x, int y, int w, int h, Gadget* window, int flags) {
+Gadget* CreateButtonGadget(const std::u16string& text, int x, int y, int w, int h, Gadget* window,
+                           int flags) {
   if (TestModeOn()) return native_test::CreateChild(GadgetKind::Button, text, x, y, w, h, window);
   return CreateWxChild(GadgetKind::Button, text, x, y, w, h, window);
 }
@@ -377,8 +384,10 @@ void SetGadgetEdges(Gadget* g, int left, int top, int right, int bottom) {
 void SetGadgetColour(Gadget* g, int r, int g2, int b, int background) {
   if (TestModeOn() || !IsLiveWx(g)) return;
   wxColour colour(std::clamp(r, 0, 255), std::clamp(g2, 0, 255), std::clamp(b, 0, 255));
-  if (background) g->native->SetBackgroundColour(colour);
-  else g->native->SetForegroundColour(colour);
+  if (background)
+    g->native->SetBackgroundColour(colour);
+  else
+    g->native->SetForegroundColour(colour);
   g->native->Refresh();
 }
 
@@ -387,8 +396,8 @@ namespace {
 // Times New Roman where it is installed, else the nearest serif face: first those drawn to its
 // metrics, so that lines wrap as they would with it. "" leaves the choice to the desktop's serif.
 wxString SerifFace() {
-  for (const char* face : {"Times New Roman", "Liberation Serif", "Tinos", "Nimbus Roman", "TeX Gyre Termes",
-                           "DejaVu Serif", "FreeSerif"})
+  for (const char* face : {"Times New Roman", "Liberation Serif", "Tinos", "Nimbus Roman",
+                           "TeX Gyre Termes", "DejaVu Serif", "FreeSerif"})
     if (wxFontEnumerator::IsValidFacename(face)) return face;
   return "";
 }
@@ -428,7 +437,8 @@ void SetTextAreaText(Gadget* area, const std::u16string& text, int pos, int leng
   if (!ctrl) return;
   std::u16string current = AreaText(ctrl);
   TextRange r = ClampRange(current.size(), pos, length);
-  ctrl->ChangeValue(ToWxText(CrLfLineEnds(current.substr(0, r.begin) + text + current.substr(r.end))));
+  ctrl->ChangeValue(
+      ToWxText(CrLfLineEnds(current.substr(0, r.begin) + text + current.substr(r.end))));
 }
 
 std::u16string GetTextAreaText(Gadget* area, int pos, int length, int units) {

@@ -122,7 +122,8 @@ void SetImageMaskColour(int r, int g, int b);
 Image* LoadImageFile(const std::u16string& file, int flags);
 // Frame k is cell first + k, cells counted row by row from the top left. Null when the file holds
 // fewer than first + count cells.
-Image* LoadImageStrip(const std::u16string& file, int cellW, int cellH, int first, int count, int flags);
+Image* LoadImageStrip(const std::u16string& file, int cellW, int cellH, int first, int count,
+                      int flags);
 // A transparent picture: flags -1 masked and filtered, 8 neither masked nor filtered.
 Image* CreateBlankImage(int w, int h, int frames, int flags);
 int ImageWidth(Image* picture);
@@ -297,10 +298,12 @@ void CopyTextAreaSelection(Gadget* area);
 void FocusGadget(Gadget* g);
 Gadget* GetFocusedGadget();
 // A borderless panel; its background colour.
-Gadget* CreatePanelGadget(int x, int y, int w, int h, Gadget* window, int flags, const std::u16string& text);
+Gadget* CreatePanelGadget(int x, int y, int w, int h, Gadget* window, int flags,
+                          const std::u16string& text);
 void SetGadgetColour(Gadget* g, int r, int g2, int b, int background);
 // A push button that sends an action event when pressed.
-Gadget* CreateButtonGadget(const std::u16string& text, int x, int y, int w, int h, Gadget* window, int flags);
+Gadget* CreateButtonGadget(const std::u16string& text, int x, int y, int w, int h, Gadget* window,
+                           int flags);
 struct LibraryFont;
 // (4, 16, 0): a serif system font (Times New Roman's stand-in), 16 points, plain.
 LibraryFont* GetLibraryFont(int family, int points, int style);

@@ -46,7 +46,8 @@ std::string ResolveProgram(const std::string& program) {
     std::string folder = folders.substr(start, end - start);
     std::string candidate = (folder.empty() ? std::string(".") : folder) + "/" + program;
     struct stat st;
-    if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(candidate.c_str(), X_OK) == 0)
+    if (stat(candidate.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        access(candidate.c_str(), X_OK) == 0)
       return candidate;
     start = end + 1;
   }
@@ -100,8 +101,7 @@ bool SpawnDetached(const std::vector<std::string>& args) {
   close(pipeFds[1]);
   int status = 0;
   pid_t reaped;
-  while ((reaped = waitpid(middle, &status, 0)) < 0 && errno == EINTR) {
-  }
+  while ((reaped = waitpid(middle, &status, 0)) < 0 && errno == EINTR) {}
   // With SIGCHLD ignored the middle process reaps itself and only the pipe can tell.
   bool middleOk = reaped != middle || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
   int error = 0;
@@ -165,7 +165,8 @@ bool RunForOutput(const std::vector<std::string>& args, std::string& output) {
   posix_spawnattr_setsigdefault(&attributes, &pipeOnly);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   pid_t child;
-  const int spawned = posix_spawn(&child, file.c_str(), &actions, &attributes, argv.data(), environ);
+  const int spawned =
+      posix_spawn(&child, file.c_str(), &actions, &attributes, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributes);
   close(pipeFds[1]);
@@ -183,8 +184,7 @@ bool RunForOutput(const std::vector<std::string>& args, std::string& output) {
   close(pipeFds[0]);
   int status = 0;
   pid_t reaped;
-  while ((reaped = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
-  }
+  while ((reaped = waitpid(child, &status, 0)) < 0 && errno == EINTR) {}
   // With SIGCHLD ignored the child reaps itself: its output is all there is to go by.
   if (reaped != child) return errno == ECHILD;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -239,7 +239,10 @@ std::vector<std::string> ChildProcessArguments(const std::u16string& commandLine
 }  // namespace platform_internal
 
 int OpenWithShell(const std::u16string& name) {
-  struct Sibling { const char16_t* windows; const char* linux; };
+  struct Sibling {
+    const char16_t* windows;
+    const char* linux;
+  };
   for (Sibling s : {Sibling{WindowsName::GameProgram, WindowsName::GameProgramLinux},
                     Sibling{WindowsName::EditorProgram, WindowsName::EditorProgramLinux}}) {
     if (SameIgnoringCase(name, s.windows))

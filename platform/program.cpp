@@ -73,9 +73,12 @@ void PlatformInit(const char* argv0) {
   const char* name = slash ? slash + 1 : argv0 && *argv0 ? argv0 : "Quenzari";
   // Without a display SDL falls back to drivers that draw nowhere: the program would run on,
   // unseen, for ever. Those drivers are for the deterministic mode only.
-  const char* driver = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : nullptr;
+  const char* driver =
+      SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : nullptr;
   if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
-    std::fprintf(stderr, "%s: no display is available (DISPLAY or WAYLAND_DISPLAY must name a running one)\n", name);
+    std::fprintf(
+        stderr,
+        "%s: no display is available (DISPLAY or WAYLAND_DISPLAY must name a running one)\n", name);
     std::exit(1);
   }
   programFolder = ExecutableFolder(argv0);

@@ -63,7 +63,8 @@ double RandomReal(double min, double max) {
   uint64_t bits = (uint64_t(Next() >> 5) << 26) | (Next() >> 6);  // 53 random bits
   double u = double(bits) * 0x1p-53;
   double span = max - min;
-  double r = std::isfinite(span) ? min + span * u : min * (1 - u) + max * u;  // huge ranges overflow the span
+  double r = std::isfinite(span) ? min + span * u
+                                 : min * (1 - u) + max * u;  // huge ranges overflow the span
   // Rounding can land on max for wide ranges; the result stays below it.
   return r < max ? r : std::nextafter(max, min);
 }

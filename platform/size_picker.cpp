@@ -16,7 +16,7 @@ using namespace platform_internal;
 
 namespace {
 
-const SizePickerLayout* openingLayout = nullptr;      // while RunSizePicker runs
+const SizePickerLayout* openingLayout = nullptr;  // while RunSizePicker runs
 void (*openingChosen)(int, int) = nullptr;
 
 wxString ToWx(const std::u16string& text) { return wxString::FromUTF8(ToUtf8(text)); }
@@ -55,8 +55,8 @@ class MyApp : public wxApp {
   bool OnInit() override {
     const SizePickerLayout& look = *openingLayout;
     auto* frame = new Sizer;
-    frame->Create(nullptr, wxID_ANY, ToWx(look.title), wxPoint(0, 0), wxSize(look.width, look.height),
-                  wxDEFAULT_FRAME_STYLE);
+    frame->Create(nullptr, wxID_ANY, ToWx(look.title), wxPoint(0, 0),
+                  wxSize(look.width, look.height), wxDEFAULT_FRAME_STYLE);
     frame->OnInit();
     frame->Show(true);
     return true;
@@ -93,7 +93,8 @@ void RunTestSizePicker(const SizePickerLayout& layout, void (*chosen)(int, int))
     s.answers.pop_front();
   }
   // The real frame cannot be made smaller than its minimum.
-  if (answer.confirm && chosen) chosen(std::max(answer.w, layout.minWidth), std::max(answer.h, layout.minHeight));
+  if (answer.confirm && chosen)
+    chosen(std::max(answer.w, layout.minWidth), std::max(answer.h, layout.minHeight));
   FlushPendingInput();
 }
 

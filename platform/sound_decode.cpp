@@ -19,10 +19,12 @@ using namespace platform_internal;
 namespace {
 
 uint32_t Le32(const std::string& b, size_t i) {
-  return uint32_t(uint8_t(b[i])) | uint32_t(uint8_t(b[i + 1])) << 8 | uint32_t(uint8_t(b[i + 2])) << 16 |
-         uint32_t(uint8_t(b[i + 3])) << 24;
+  return uint32_t(uint8_t(b[i])) | uint32_t(uint8_t(b[i + 1])) << 8 |
+         uint32_t(uint8_t(b[i + 2])) << 16 | uint32_t(uint8_t(b[i + 3])) << 24;
 }
-uint16_t Le16(const std::string& b, size_t i) { return uint16_t(uint8_t(b[i]) | uint8_t(b[i + 1]) << 8); }
+uint16_t Le16(const std::string& b, size_t i) {
+  return uint16_t(uint8_t(b[i]) | uint8_t(b[i + 1]) << 8);
+}
 
 Sound* DecodeWav(const std::string& b) {
   if (b.size() < 12 || b.compare(0, 4, "RIFF") != 0 || b.compare(8, 4, "WAVE") != 0) return nullptr;
@@ -44,7 +46,8 @@ Sound* DecodeWav(const std::string& b) {
       channels = Le16(b, body + 2);
       rate = Le32(b, body + 4);
       bits = Le16(b, body + 14);
-      if ((channels != 1 && channels != 2) || (bits != 8 && bits != 16) || rate == 0 || rate > 1000000)
+      if ((channels != 1 && channels != 2) || (bits != 8 && bits != 16) || rate == 0 ||
+          rate > 1000000)
         return nullptr;
       haveFormat = true;
     } else if (id == "data") {
@@ -57,8 +60,10 @@ Sound* DecodeWav(const std::string& b) {
       sound->samples.resize(count);
       const auto* p = reinterpret_cast<const uint8_t*>(b.data() + body);
       for (size_t i = 0; i < count; ++i) {
-        if (bits == 8) sound->samples[i] = (float(p[i]) - 128.0f) / 128.0f;
-        else sound->samples[i] = float(int16_t(uint16_t(p[2 * i] | p[2 * i + 1] << 8))) / 32768.0f;
+        if (bits == 8)
+          sound->samples[i] = (float(p[i]) - 128.0f) / 128.0f;
+        else
+          sound->samples[i] = float(int16_t(uint16_t(p[2 * i] | p[2 * i + 1] << 8))) / 32768.0f;
       }
       return sound.release();
     }
@@ -83,7 +88,9 @@ size_t MemRead(void* out, size_t size, size_t count, void* source) {
 
 int MemSeek(void* source, ogg_int64_t offset, int whence) {
   auto* m = static_cast<MemoryFile*>(source);
-  ogg_int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? ogg_int64_t(m->pos) : ogg_int64_t(m->bytes->size());
+  ogg_int64_t base = whence == SEEK_SET   ? 0
+                     : whence == SEEK_CUR ? ogg_int64_t(m->pos)
+                                          : ogg_int64_t(m->bytes->size());
   ogg_int64_t target = base + offset;
   if (target < 0 || target > ogg_int64_t(m->bytes->size())) return -1;
   m->pos = size_t(target);
@@ -126,7 +133,8 @@ void DecodeOggSamples(OggDecode& d) {
     if (frames == OV_HOLE) continue;  // a gap in the data; decoding goes on after it
     if (frames <= 0) break;           // the end, or damage past which nothing decodes
     const vorbis_info* now = ov_info(&d.vf, section);
-    if (!now || now->channels != sound.channels || now->rate != sound.rate) break;  // a chained stream changed shape
+    if (!now || now->channels != sound.channels || now->rate != sound.rate)
+      break;  // a chained stream changed shape
     for (long f = 0; f < frames; ++f)
       for (int c = 0; c < sound.channels; ++c) sound.samples.push_back(pcm[c][f]);
   }

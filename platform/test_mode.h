@@ -24,12 +24,12 @@
 #include "platform/platform.h"
 
 struct TestModeConfig {
-  std::string documentsFolder;        // what GetDocumentsFolder() returns (UTF-8, absolute)
-  std::string programFolder;          // current folder for resources; "" keeps the current one
-  uint32_t startClock = 100000;       // timeGetTime() at the start
+  std::string documentsFolder;           // what GetDocumentsFolder() returns (UTF-8, absolute)
+  std::string programFolder;             // current folder for resources; "" keeps the current one
+  uint32_t startClock = 100000;          // timeGetTime() at the start
   int startClockTimeSeconds = 9 * 3600;  // local clock time at the start, seconds after midnight
-  uint32_t clockReadMicros = 20;      // virtual time that one clock read costs
-  uint32_t inputPollMicros = 1;       // virtual time that one input poll costs
+  uint32_t clockReadMicros = 20;         // virtual time that one clock read costs
+  uint32_t inputPollMicros = 1;          // virtual time that one input poll costs
   std::vector<std::string> audioDrivers = {"pulseaudio", "alsa", "dummy"};
   int desktopWidth = 1920, desktopHeight = 1080;  // what GetUsableDesktopSize gives
 };
@@ -44,16 +44,16 @@ void TestModeBegin(const TestModeConfig& config);
 bool IsTestMode();
 
 // --- the clock
-uint32_t TestNow();                 // the virtual clock, without the cost of a read
-void TestAdvance(uint32_t ms);      // moves the clock on (delivering input that falls due)
-void TestStopAt(uint32_t clock);    // a run ends at the first present or sleep past this time
+uint32_t TestNow();               // the virtual clock, without the cost of a read
+void TestAdvance(uint32_t ms);    // moves the clock on (delivering input that falls due)
+void TestStopAt(uint32_t clock);  // a run ends at the first present or sleep past this time
 // The local clock time (FormatClockTime) is this many seconds after midnight now, and runs on with
 // the virtual clock.
 void TestSetClockTime(int secondsAfterMidnight);
 
 // --- scripted input (times are timeGetTime values; an event at a time already past is delivered
 // at the next input or clock call)
-void TestKeyPress(uint32_t at, int key);           // down then up
+void TestKeyPress(uint32_t at, int key);  // down then up
 void TestKeyDown(uint32_t at, int key);
 void TestKeyUp(uint32_t at, int key);
 void TestButtonDown(uint32_t at, int button, int x, int y);
@@ -68,7 +68,7 @@ struct TestCanvas {
   std::vector<uint32_t> pixels;  // 0xAARRGGBB, row by row
   uint32_t At(int x, int y) const { return pixels[size_t(y) * width + x]; }
 };
-TestCanvas TestReadCanvas();                 // the surface as drawn so far
+TestCanvas TestReadCanvas();  // the surface as drawn so far
 bool TestSavePng(const TestCanvas& canvas, const std::string& path);
 int TestPresentCount();
 // Called on every PresentFrame before the frame is shown (a test may read the canvas there).
@@ -76,18 +76,30 @@ void TestOnPresent(std::function<void()> hook);
 // The title given by SetWindowTitle and the size given by OpenGraphicsWindow.
 std::u16string TestWindowTitle();
 // The icon last taken by SetWindowIcon: its file and its size (empty and 0 x 0 when none was).
-struct TestIconInfo { std::u16string file; int width = 0, height = 0; };
+struct TestIconInfo {
+  std::u16string file;
+  int width = 0, height = 0;
+};
 TestIconInfo TestWindowIcon();
 
 // --- sound
-struct TestVoiceInfo { Voice voice; std::string file; bool playing; bool paused; double volume; };
-std::vector<TestVoiceInfo> TestVoices();   // every voice started so far, oldest first
+struct TestVoiceInfo {
+  Voice voice;
+  std::string file;
+  bool playing;
+  bool paused;
+  double volume;
+};
+std::vector<TestVoiceInfo> TestVoices();  // every voice started so far, oldest first
 
 // --- dialogs, shell, processes, clipboard
-void TestQueueFileDialogAnswer(const std::u16string& path);   // "" answers as cancelled
-struct TestDialogRecord { std::u16string title, filter, initial; int save; };
-std::vector<TestDialogRecord> TestDialogs();                   // every dialog asked for
-std::vector<std::vector<std::string>> TestLaunches();         // argument vectors that would start
+void TestQueueFileDialogAnswer(const std::u16string& path);  // "" answers as cancelled
+struct TestDialogRecord {
+  std::u16string title, filter, initial;
+  int save;
+};
+std::vector<TestDialogRecord> TestDialogs();           // every dialog asked for
+std::vector<std::vector<std::string>> TestLaunches();  // argument vectors that would start
 std::u16string TestClipboard();
 
 // --- the size picker: the next one is confirmed at this outer size (raised to its minimum), or
@@ -106,7 +118,7 @@ void TestQueueTextAreaEdit(const std::u16string& text);
 struct TestWindowRecord {
   std::u16string title;
   int x, y, w, h;
-  std::u16string text;                 // the text area's text when the window was freed
-  std::vector<std::u16string> buttons; // labels in creation order
+  std::u16string text;                  // the text area's text when the window was freed
+  std::vector<std::u16string> buttons;  // labels in creation order
 };
 std::vector<TestWindowRecord> TestWindows();  // every native window, in opening order

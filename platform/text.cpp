@@ -27,8 +27,8 @@ struct Glyph {
 
 struct DrawFont {
   FT_Face face = nullptr;
-  int ascender = 0;  // pixels from the top of the line box to the baseline
-  int height = 0;    // line height in pixels
+  int ascender = 0;              // pixels from the top of the line box to the baseline
+  int height = 0;                // line height in pixels
   std::array<Glyph, 256> latin;  // most of the text the programs draw
   std::unordered_map<char32_t, Glyph> others;
 };
@@ -85,7 +85,8 @@ void LoadGlyph(DrawFont* font, char32_t c, Glyph& g) {
   if (FT_Load_Char(face, FT_ULong(c), FT_LOAD_DEFAULT | FT_LOAD_TARGET_NORMAL) != 0) return;
   // Hinting rounds the advance to whole pixels; widths are sums of the exact advances, each
   // truncated, so the pen moves by the linear advance (a fixed-size font has only the hinted one).
-  g.advance = FT_IS_SCALABLE(face) ? int(face->glyph->linearHoriAdvance >> 16) : int(face->glyph->advance.x >> 6);
+  g.advance = FT_IS_SCALABLE(face) ? int(face->glyph->linearHoriAdvance >> 16)
+                                   : int(face->glyph->advance.x >> 6);
   if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0) return;
   const FT_Bitmap& bm = face->glyph->bitmap;
   if (bm.width == 0 || bm.rows == 0 || bm.pixel_mode != FT_PIXEL_MODE_GRAY) return;
@@ -95,7 +96,8 @@ void LoadGlyph(DrawFont* font, char32_t c, Glyph& g) {
   g.pending.resize(size_t(g.w) * g.h);
   for (int y = 0; y < g.h; ++y) {
     const unsigned char* row = bm.buffer + ptrdiff_t(y) * bm.pitch;
-    for (int x = 0; x < g.w; ++x) g.pending[size_t(y) * g.w + x] = uint32_t(row[x]) << 24 | 0xFFFFFFu;
+    for (int x = 0; x < g.w; ++x)
+      g.pending[size_t(y) * g.w + x] = uint32_t(row[x]) << 24 | 0xFFFFFFu;
   }
 }
 
@@ -142,8 +144,10 @@ DrawFont* LoadDrawFont(const std::u16string& file, int size, int style) {
     return nullptr;
   }
   DrawFont* font = nullptr;
-  if (FT_IS_SCALABLE(face) || face->num_fixed_sizes > 0) font = FromFace(face, size);
-  else FT_Done_Face(face);
+  if (FT_IS_SCALABLE(face) || face->num_fixed_sizes > 0)
+    font = FromFace(face, size);
+  else
+    FT_Done_Face(face);
   if (!font) UnmapFile(data, length);
   return font;
 }

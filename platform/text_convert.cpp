@@ -33,7 +33,9 @@ void AppendUtf8(std::string& out, uint32_t c) {
 // backslash that is part of a name here, so the program's own rule that "\" separates folders
 // never splits it.
 constexpr uint32_t kEscapeBase = 0xDC00;
-bool IsEscapedByte(uint32_t c) { return c == kEscapeBase + '\\' || (c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF); }
+bool IsEscapedByte(uint32_t c) {
+  return c == kEscapeBase + '\\' || (c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF);
+}
 
 // escapeBytes false: every byte that is not part of a valid sequence becomes U+FFFD (texts);
 // true: it becomes its escape (paths).
@@ -61,7 +63,10 @@ std::u16string DecodeUtf8(const std::string& text, bool escapeBytes) {
     uint32_t v = c & (0x3F >> extra);
     bool ok = true;
     for (int k = 1; k <= extra; ++k) {
-      if ((s[i + k] & 0xC0) != 0x80) { ok = false; break; }
+      if ((s[i + k] & 0xC0) != 0x80) {
+        ok = false;
+        break;
+      }
       v = (v << 6) | (s[i + k] & 0x3F);
     }
     static const uint32_t minimum[4] = {0, 0x80, 0x800, 0x10000};
@@ -88,7 +93,8 @@ std::string EncodePath(const std::u16string& text) {
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
     uint32_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
       c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
       ++i;
     } else if (IsEscapedByte(c)) {
@@ -109,8 +115,8 @@ std::string ToUtf8(const std::u16string& text) {
   std::string out(text.size() * 3, '\0');
   int32_t length = 0;
   UErrorCode error = U_ZERO_ERROR;
-  u_strToUTF8WithSub(out.data(), int32_t(out.size()), &length, text.data(), int32_t(text.size()), 0xFFFD, nullptr,
-                     &error);
+  u_strToUTF8WithSub(out.data(), int32_t(out.size()), &length, text.data(), int32_t(text.size()),
+                     0xFFFD, nullptr, &error);
   out.resize(U_SUCCESS(error) ? size_t(length) : 0);
   return out;
 }
@@ -138,5 +144,9 @@ std::string ToNativePath(const std::u16string& path) {
 
 std::string TextToUtf8(const std::u16string& text) { return platform_internal::ToUtf8(text); }
 std::u16string TextFromUtf8(const std::string& text) { return platform_internal::FromUtf8(text); }
-std::string PathToSystemBytes(const std::u16string& path) { return platform_internal::PathToNative(path); }
-std::u16string PathFromSystemBytes(const std::string& bytes) { return platform_internal::PathFromNative(bytes); }
+std::string PathToSystemBytes(const std::u16string& path) {
+  return platform_internal::PathToNative(path);
+}
+std::u16string PathFromSystemBytes(const std::string& bytes) {
+  return platform_internal::PathFromNative(bytes);
+}

@@ -43,9 +43,12 @@ enum class Encoding { Latin1, Utf8, Utf16BigEndian, Utf16LittleEndian };
 // 0 when there is none).
 size_t ReadMark(std::string_view bytes, Encoding& encoding) {
   encoding = Encoding::Latin1;
-  if (bytes.starts_with("\xFE\xFF")) encoding = Encoding::Utf16BigEndian;
-  else if (bytes.starts_with("\xFF\xFE")) encoding = Encoding::Utf16LittleEndian;
-  else if (bytes.starts_with("\xEF\xBB\xBF")) encoding = Encoding::Utf8;
+  if (bytes.starts_with("\xFE\xFF"))
+    encoding = Encoding::Utf16BigEndian;
+  else if (bytes.starts_with("\xFF\xFE"))
+    encoding = Encoding::Utf16LittleEndian;
+  else if (bytes.starts_with("\xEF\xBB\xBF"))
+    encoding = Encoding::Utf8;
   return encoding == Encoding::Latin1 ? 0 : encoding == Encoding::Utf8 ? 3 : 2;
 }
 
@@ -99,7 +102,11 @@ class FileDecoder {
     for (size_t k = 1; k <= 4 && k <= n; ++k) {
       const auto c = uint8_t(bytes[n - k]);
       if ((c & 0xC0) == 0x80) continue;
-      const size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+      const size_t length = c < 0x80         ? 1
+                            : (c >> 5) == 6  ? 2
+                            : (c >> 4) == 14 ? 3
+                            : (c >> 3) == 30 ? 4
+                                             : 1;
       return k >= length ? n : n - k;
     }
     return n;
@@ -149,10 +156,14 @@ class Utf8Check {
         if (c < 0x80) continue;
         beyondAscii_ = true;
         // The shortest form only, no surrogates, nothing past U+10FFFF.
-        if (c >= 0xC2 && c <= 0xDF) Expect(1, 0x80, 0xBF);
-        else if (c >= 0xE0 && c <= 0xEF) Expect(2, c == 0xE0 ? 0xA0 : 0x80, c == 0xED ? 0x9F : 0xBF);
-        else if (c >= 0xF0 && c <= 0xF4) Expect(3, c == 0xF0 ? 0x90 : 0x80, c == 0xF4 ? 0x8F : 0xBF);
-        else well_ = false;
+        if (c >= 0xC2 && c <= 0xDF)
+          Expect(1, 0x80, 0xBF);
+        else if (c >= 0xE0 && c <= 0xEF)
+          Expect(2, c == 0xE0 ? 0xA0 : 0x80, c == 0xED ? 0x9F : 0xBF);
+        else if (c >= 0xF0 && c <= 0xF4)
+          Expect(3, c == 0xF0 ? 0x90 : 0x80, c == 0xF4 ? 0x8F : 0xBF);
+        else
+          well_ = false;
       } else {
         const auto c = uint8_t(bytes[i++]);
         if (c < low_ || c > high_) well_ = false;
@@ -171,7 +182,7 @@ class Utf8Check {
 
   bool well_ = true;
   bool beyondAscii_ = false;
-  int need_ = 0;  // continuation bytes still due
+  int need_ = 0;                      // continuation bytes still due
   uint8_t low_ = 0x80, high_ = 0xBF;  // the range of the next one
 };
 
@@ -203,7 +214,8 @@ Stream* OpenFileForReading(const std::u16string& path) {
 Stream* OpenStreamForWriting(const std::u16string& path) {
   if (path.empty()) return nullptr;
   // Without blocking: a FIFO nobody reads refuses at once instead of holding the program.
-  int fd = open(ToNativePath(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  int fd = open(ToNativePath(path).c_str(),
+                O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0) return nullptr;
   int flags = fcntl(fd, F_GETFL);
   FILE* f = flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0 ? fdopen(fd, "wb") : nullptr;
@@ -232,7 +244,8 @@ std::u16string ReadTextLine(Stream* stream) {
 namespace {
 
 void WriteBytes(Stream* stream, const std::string& bytes) {
-  if (std::fwrite(bytes.data(), 1, bytes.size(), stream->file) != bytes.size()) stream->writeFailed = true;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stream->file) != bytes.size())
+    stream->writeFailed = true;
 }
 
 }  // namespace
@@ -298,7 +311,8 @@ std::u16string LoadTextFile(const std::u16string& path, int* ok) {
   // takes is touched once.
   std::u16string out;
   struct stat st;
-  if (fstat(fd, &st) == 0 && st.st_size > 0) out.reserve(std::min<size_t>(size_t(st.st_size), size_t(1) << 28));
+  if (fstat(fd, &st) == 0 && st.st_size > 0)
+    out.reserve(std::min<size_t>(size_t(st.st_size), size_t(1) << 28));
   std::string pending;
   std::optional<FileDecoder> decoder;
   // A file with no mark is read as Latin-1 while its bytes are checked; when they turn out to be

@@ -32,12 +32,12 @@ struct WindowState {
   std::u16string title;
   std::u16string iconFile;
   DecodedPicture icon;
-  int vsync = -1;         // as last given to the renderer
+  int vsync = -1;             // as last given to the renderer
   bool softwareSync = false;  // the renderer does not wait for the display: presents wait here
   double refreshMicros = 1e6 / 60;
   uint64_t refreshAt = 0;  // a moment of the display's refresh; 0 before the first present
   bool exposed = false;    // the window system needs the canvas shown again
-  double pacedAt = -1;    // microseconds of the last paced present; < 0 before the first
+  double pacedAt = -1;     // microseconds of the last paced present; < 0 before the first
   int presents = 0;
   std::function<void()> onPresent;
 };
@@ -48,13 +48,15 @@ WindowState& Win() {
 }
 
 uint64_t RealMicros() {
-  return uint64_t(double(SDL_GetPerformanceCounter()) * 1e6 / double(SDL_GetPerformanceFrequency()));
+  return uint64_t(double(SDL_GetPerformanceCounter()) * 1e6 /
+                  double(SDL_GetPerformanceFrequency()));
 }
 
 // The canvas starts opaque black, so blending keeps its alpha at 255 and grabs read it as drawn.
 bool MakeCanvas(int w, int h) {
   WindowState& s = Win();
-  SDL_Texture* canvas = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  SDL_Texture* canvas =
+      SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!canvas) {
     std::fprintf(stderr, "cannot create the canvas: %s\n", SDL_GetError());
     return false;
@@ -83,7 +85,8 @@ bool HasGpuDevice() {
   bool found = false;
   if (DIR* dri = opendir("/dev/dri")) {
     while (dirent* e = readdir(dri))
-      if (std::strncmp(e->d_name, "card", 4) == 0 || std::strncmp(e->d_name, "renderD", 7) == 0) found = true;
+      if (std::strncmp(e->d_name, "card", 4) == 0 || std::strncmp(e->d_name, "renderD", 7) == 0)
+        found = true;
     closedir(dri);
   }
   return found || access("/dev/nvidiactl", F_OK) == 0;
@@ -155,8 +158,8 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, std::string& why) {
 void ApplyIcon() {
   WindowState& s = Win();
   if (!s.window || s.icon.argb.empty()) return;
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(s.icon.argb.data(), s.icon.w, s.icon.h, 32, s.icon.w * 4,
-                                                         SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(s.icon.argb.data(), s.icon.w, s.icon.h, 32,
+                                                         s.icon.w * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!icon) return;
   SDL_SetWindowIcon(s.window, icon);  // SDL keeps its own copy
   SDL_FreeSurface(icon);
@@ -184,8 +187,8 @@ int OpenRealWindow(int w, int h) {
     return 0;
   }
   // Shown once it has its icon, so the desktop never shows it with another.
-  s.window = SDL_CreateWindow(ToUtf8(s.title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                              SDL_WINDOW_HIDDEN);
+  s.window = SDL_CreateWindow(ToUtf8(s.title).c_str(), SDL_WINDOWPOS_CENTERED,
+                              SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_HIDDEN);
   if (!s.window) {
     std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
     return 0;
@@ -202,8 +205,10 @@ int OpenRealWindow(int w, int h) {
   SDL_GetRendererInfo(s.renderer, &info);
   s.softwareSync = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_DisplayMode mode;
-  if (SDL_GetWindowDisplayMode(s.window, &mode) == 0 && mode.refresh_rate > 0) s.refreshMicros = 1e6 / mode.refresh_rate;
-  if (Asked("QUENZARI_LOG_RENDERER")) std::fprintf(stderr, "renderer: %s (%s)\n", info.name, why.c_str());
+  if (SDL_GetWindowDisplayMode(s.window, &mode) == 0 && mode.refresh_rate > 0)
+    s.refreshMicros = 1e6 / mode.refresh_rate;
+  if (Asked("QUENZARI_LOG_RENDERER"))
+    std::fprintf(stderr, "renderer: %s (%s)\n", info.name, why.c_str());
   return 1;
 }
 
@@ -353,7 +358,8 @@ TestCanvas TestReadCanvas() {
   canvas.width = s.w, canvas.height = s.h;
   canvas.pixels.resize(size_t(s.w) * s.h);
   FlushDrawing();
-  SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, canvas.pixels.data(), s.w * 4);
+  SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, canvas.pixels.data(),
+                       s.w * 4);
   // The window shows the canvas opaque; software blending lets its alpha drift a little below 255.
   for (uint32_t& p : canvas.pixels) p |= 0xFF000000u;
   return canvas;

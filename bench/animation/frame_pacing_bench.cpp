@@ -37,4 +37,9 @@ void BM_WaitFrame(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_WaitFrame)->Arg(0)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(BM_WaitFrame)
+    ->Arg(0)
+    ->Arg(2)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(120);

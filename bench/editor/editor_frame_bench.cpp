@@ -13,8 +13,7 @@
 
 namespace {
 
-void BM_EditorFrame(benchmark::State& state)
-{
+void BM_EditorFrame(benchmark::State& state) {
   std::string documents = (std::filesystem::temp_directory_path() / "editor-bench-XXXXXX").string();
   if (!mkdtemp(documents.data())) {
     state.SkipWithError("no temporary folder");

@@ -17,8 +17,8 @@ namespace {
 
 // French-looking lines of 8 to 16 characters, some accented, CR LF ended.
 std::string ClassList(int lines) {
-  static const char* const syllables[] = {"ma", "ri", "lou", "é", "cha", "ton", "pè", "re", "ça", "bu",
-                                          "fin", "sé", "œu", "gra", "vi", "ne"};
+  static const char* const syllables[] = {"ma", "ri", "lou", "é",  "cha", "ton", "pè", "re",
+                                          "ça", "bu", "fin", "sé", "œu",  "gra", "vi", "ne"};
   std::string text = "\xEF\xBB\xBF";
   unsigned seed = 12345;
   for (int n = 0; n < lines; ++n) {
@@ -37,7 +37,8 @@ std::string ClassList(int lines) {
 const std::filesystem::path& ListFile() {
   static std::filesystem::path file;
   if (file.empty()) {
-    std::string documents = (std::filesystem::temp_directory_path() / "quenzari-lists-XXXXXX").string();
+    std::string documents =
+        (std::filesystem::temp_directory_path() / "quenzari-lists-XXXXXX").string();
     if (!mkdtemp(documents.data())) return file;
     file = std::filesystem::path(documents) / "classe.txt";
     std::ofstream(file, std::ios::binary) << ClassList(WordListMaxCount);
@@ -91,7 +92,8 @@ void BM_LoadTextFileWithoutMark(benchmark::State& state) {
     std::ofstream(file, std::ios::binary) << in.rdbuf();
   }
   for (auto _ : state) benchmark::DoNotOptimize(LoadTextFile(file.u16string()));
-  if (LoadTextFile(file.u16string()) != LoadTextFile(ListFile().u16string())) state.SkipWithError("not read as UTF-8");
+  if (LoadTextFile(file.u16string()) != LoadTextFile(ListFile().u16string()))
+    state.SkipWithError("not read as UTF-8");
 }
 
 void BM_CutListText(benchmark::State& state) {

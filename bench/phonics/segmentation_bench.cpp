@@ -12,62 +12,61 @@
 
 namespace {
 
-const std::vector<std::u16string>& FrenchWords()
-{
-    static const std::vector<std::u16string> words = [] {
-        std::vector<std::u16string> list;
-        std::ifstream in(QUENZARI_FRENCH_WORDS);
-        std::string line;
-        while (std::getline(in, line)) {
-            const icu::UnicodeString text = icu::UnicodeString::fromUTF8(line);
-            list.emplace_back(text.getBuffer(), text.getBuffer() + text.length());
-        }
-        return list;
-    }();
-    return words;
+const std::vector<std::u16string>& FrenchWords() {
+  static const std::vector<std::u16string> words = [] {
+    std::vector<std::u16string> list;
+    std::ifstream in(QUENZARI_FRENCH_WORDS);
+    std::string line;
+    while (std::getline(in, line)) {
+      const icu::UnicodeString text = icu::UnicodeString::fromUTF8(line);
+      list.emplace_back(text.getBuffer(), text.getBuffer() + text.length());
+    }
+    return list;
+  }();
+  return words;
 }
 
 // Mode 2: graphemes, then the syllable units the display shows.
-void BM_SyllableMode(benchmark::State& state)
-{
-    const auto& words = FrenchWords();
-    if (words.empty()) {
-        state.SkipWithError("no word list");
-        return;
+void BM_SyllableMode(benchmark::State& state) {
+  const auto& words = FrenchWords();
+  if (words.empty()) {
+    state.SkipWithError("no word list");
+    return;
+  }
+  DisplayMode = 2;
+  for (auto _ : state) {
+    for (const auto& word : words) {
+      CurrentItem = word;
+      SplitItemIntoLetters();
+      SegmentItem();
+      BuildSyllableUnits();
+      benchmark::DoNotOptimize(LastUnitIndex);
     }
-    DisplayMode = 2;
-    for (auto _ : state) {
-        for (const auto& word : words) {
-            CurrentItem = word;
-            SplitItemIntoLetters();
-            SegmentItem();
-            BuildSyllableUnits();
-            benchmark::DoNotOptimize(LastUnitIndex);
-        }
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(words.size()));
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(words.size()));
 }
 BENCHMARK(BM_SyllableMode)->Unit(benchmark::kMillisecond);
 
 // Mode 3: the graphemes themselves.
-void BM_GraphemeMode(benchmark::State& state)
-{
-    const auto& words = FrenchWords();
-    if (words.empty()) {
-        state.SkipWithError("no word list");
-        return;
+void BM_GraphemeMode(benchmark::State& state) {
+  const auto& words = FrenchWords();
+  if (words.empty()) {
+    state.SkipWithError("no word list");
+    return;
+  }
+  DisplayMode = 3;
+  for (auto _ : state) {
+    for (const auto& word : words) {
+      CurrentItem = word;
+      SplitItemIntoLetters();
+      SegmentItem();
+      benchmark::DoNotOptimize(GraphemeIndex);
     }
-    DisplayMode = 3;
-    for (auto _ : state) {
-        for (const auto& word : words) {
-            CurrentItem = word;
-            SplitItemIntoLetters();
-            SegmentItem();
-            benchmark::DoNotOptimize(GraphemeIndex);
-        }
-    }
-    state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(words.size()));
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(words.size()));
 }
 BENCHMARK(BM_GraphemeMode)->Unit(benchmark::kMillisecond);
 
-} // namespace
+}  // namespace

@@ -18,7 +18,8 @@ using platform_internal::DecodedPicture;
 using platform_internal::DecodePictureBytes;
 
 std::string Input(const std::string& name) {
-  std::ifstream in(std::string(QUENZARI_FUZZ_INPUTS) + "/regressions/pictures/" + name, std::ios::binary);
+  std::ifstream in(std::string(QUENZARI_FUZZ_INPUTS) + "/regressions/pictures/" + name,
+                   std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
@@ -32,7 +33,8 @@ void Decode(benchmark::State& state, const std::string& bytes) {
   bool decoded = false;
   for (auto _ : state) {
     DecodedPicture picture;
-    decoded = DecodePictureBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), picture);
+    decoded = DecodePictureBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                                 picture);
     benchmark::DoNotOptimize(picture.argb.data());
   }
   state.counters["decoded"] = decoded;

@@ -19,7 +19,8 @@ void Start() {
   config.documentsFolder = std::filesystem::temp_directory_path().string();
   TestModeBegin(config);
   OpenGraphicsWindow(960, 680, 0, 60, 0);
-  SelectDrawFont(LoadDrawFont(u"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", 22, 4));
+  SelectDrawFont(
+      LoadDrawFont(u"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf", 22, 4));
 }
 
 void BM_MeasureLine(benchmark::State& state) {

@@ -9,8 +9,7 @@
 
 struct SDL_Renderer;
 
-void SDL_RenderPresent(struct SDL_Renderer* renderer)
-{
+void SDL_RenderPresent(struct SDL_Renderer* renderer) {
   static void (*real)(struct SDL_Renderer*);
   static FILE* out;
   static int opened;

@@ -12,9 +12,9 @@
 
 namespace {
 
-void BM_StartUpThroughLoadingScreen(benchmark::State& state)
-{
-  std::string documents = (std::filesystem::temp_directory_path() / "quenzari-bench-XXXXXX").string();
+void BM_StartUpThroughLoadingScreen(benchmark::State& state) {
+  std::string documents =
+      (std::filesystem::temp_directory_path() / "quenzari-bench-XXXXXX").string();
   if (!mkdtemp(documents.data())) {
     state.SkipWithError("no temporary folder");
     return;
@@ -23,8 +23,7 @@ void BM_StartUpThroughLoadingScreen(benchmark::State& state)
     TestModeConfig config;
     config.documentsFolder = documents;  // no preferences file: 960 x 680, decorations on
     TestModeBegin(config);
-    if (!StartUpThroughLoadingScreen())
-      state.SkipWithError("no window");
+    if (!StartUpThroughLoadingScreen()) state.SkipWithError("no window");
   }
   std::filesystem::remove_all(documents);
 }

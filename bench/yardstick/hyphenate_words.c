@@ -6,8 +6,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
   const char* patterns = argc > 1 ? argv[1] : "/usr/share/hyphen/hyph_fr.dic";
   HyphenDict* dict = hnj_hyphen_load(patterns);
   if (!dict) {

@@ -15,8 +15,7 @@ const std::string Old = PreferencesBytes({"1024", "700", "5", "non", "0", "/usr/
 
 }  // namespace
 
-TEST(EditorExits, EscapeCloseBoxAndQuitSaveNothingAndStartTheGame)
-{
+TEST(EditorExits, EscapeCloseBoxAndQuitSaveNothingAndStartTheGame) {
   struct Case {
     const char* name;
     void (*end)(uint32_t at);
@@ -42,8 +41,7 @@ TEST(EditorExits, EscapeCloseBoxAndQuitSaveNothingAndStartTheGame)
   }
 }
 
-TEST(EditorExits, SavedFileIsWhatTheGameReads)
-{
+TEST(EditorExits, SavedFileIsWhatTheGameReads) {
   EditorFolder folder = BeginEditorTest(Old);
   TestClick(TestNow() + 100, 1, 530, 120);  // 7 columns
   TestClick(TestNow() + 200, 1, 330, 190);  // animations on
@@ -55,7 +53,8 @@ TEST(EditorExits, SavedFileIsWhatTheGameReads)
   TestClick(TestNow() + 900, 1, 200, 410);
   ASSERT_TRUE(RunEditorMain());
   EXPECT_EQ(TestLaunches(), std::vector<std::vector<std::string>>{GameLaunch()});
-  EXPECT_EQ(ReadBytes(folder.file), PreferencesBytes({"984", "664", "7", "oui", "2", "/home/u/Mes outils/bloc notes"}));
+  EXPECT_EQ(ReadBytes(folder.file),
+            PreferencesBytes({"984", "664", "7", "oui", "2", "/home/u/Mes outils/bloc notes"}));
 
   ReadPreferences(OpenFileForReading(PreferencesFilePath()));
   BoundSettings();
@@ -67,8 +66,7 @@ TEST(EditorExits, SavedFileIsWhatTheGameReads)
   EXPECT_EQ(ListEditorCommand, u"\"/home/u/Mes outils/bloc notes\"");
 }
 
-TEST(EditorExits, SaveWithoutFileOrFolder)
-{
+TEST(EditorExits, SaveWithoutFileOrFolder) {
   struct Case {
     bool userFolder;
     bool written;
@@ -85,7 +83,8 @@ TEST(EditorExits, SaveWithoutFileOrFolder)
     ASSERT_TRUE(RunEditorMain());
     EXPECT_EQ(TestLaunches(), std::vector<std::vector<std::string>>{GameLaunch()});
     if (c.written) {
-      EXPECT_EQ(ReadBytes(folder.file), PreferencesBytes({"960", "680", "4", "oui", "0", "C:\\Windows\\notepad.exe"}));
+      EXPECT_EQ(ReadBytes(folder.file),
+                PreferencesBytes({"960", "680", "4", "oui", "0", "C:\\Windows\\notepad.exe"}));
     } else {
       EXPECT_TRUE(std::filesystem::is_empty(folder.documents));
     }

@@ -9,14 +9,11 @@
 #include "editor/size_choice.h"
 #include "startup_support.h"
 
-EditorFolder BeginEditorTest(const std::optional<std::string>& bytes, bool withUserFolder)
-{
+EditorFolder BeginEditorTest(const std::optional<std::string>& bytes, bool withUserFolder) {
   const std::string documents = MakeTempFolder();
   EditorFolder folder{documents, documents + "/Quenzari/preferences.txt"};
-  if (withUserFolder)
-    std::filesystem::create_directory(documents + "/Quenzari");
-  if (bytes)
-    WriteBytes(folder.file, *bytes);
+  if (withUserFolder) std::filesystem::create_directory(documents + "/Quenzari");
+  if (bytes) WriteBytes(folder.file, *bytes);
 
   TestModeConfig config;
   config.documentsFolder = folder.documents;
@@ -27,8 +24,7 @@ EditorFolder BeginEditorTest(const std::optional<std::string>& bytes, bool withU
   return folder;
 }
 
-void StartEditorScreen()
-{
+void StartEditorScreen() {
   editor::Values = ReadEditorPreferences();
   LoadEditorResources();
   OpenGraphicsWindow(600, 470, 0, 60, 0);
@@ -36,8 +32,7 @@ void StartEditorScreen()
   DrawEditorValues();
 }
 
-bool RunEditorMain(uint32_t stopAfter)
-{
+bool RunEditorMain(uint32_t stopAfter) {
   TestStopAt(TestNow() + stopAfter);
   try {
     EditorMain();
@@ -47,8 +42,7 @@ bool RunEditorMain(uint32_t stopAfter)
   return false;
 }
 
-std::string PreferencesBytes(const std::vector<std::string>& values)
-{
+std::string PreferencesBytes(const std::vector<std::string>& values) {
   // The labels as the file holds them: one Latin-1 byte per character.
   std::vector<std::string> lines;
   for (size_t k = 0; k < 6; ++k) {

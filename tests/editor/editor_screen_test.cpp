@@ -18,8 +18,7 @@ constexpr Spot SkipSpots[3] = {{346, 271}, {386, 271}, {426, 271}};
 // For each picture of a row: 'o' chosen, '.' not chosen, ' ' not drawn, told apart by the
 // animations row, whose "oui" is chosen and "non" not.
 template <size_t N>
-std::string RowLook(const TestCanvas& canvas, const Spot (&spots)[N])
-{
+std::string RowLook(const TestCanvas& canvas, const Spot (&spots)[N]) {
   const uint32_t on = Rgb(canvas, DecorSpots[0].x, DecorSpots[0].y);
   const uint32_t off = Rgb(canvas, DecorSpots[1].x, DecorSpots[1].y);
   std::string look;
@@ -31,8 +30,7 @@ std::string RowLook(const TestCanvas& canvas, const Spot (&spots)[N])
 }
 
 // Some pixel of the box is bright: a white label is drawn there.
-bool HasLabel(const TestCanvas& canvas, int x, int y, int w, int h)
-{
+bool HasLabel(const TestCanvas& canvas, int x, int y, int w, int h) {
   for (int j = y; j < y + h; ++j)
     for (int i = x; i < x + w; ++i)
       if ((Rgb(canvas, i, j) & 0xFF) > 0xC0 && ((Rgb(canvas, i, j) >> 16) & 0xFF) > 0xC0)
@@ -44,8 +42,7 @@ bool HasLabel(const TestCanvas& canvas, int x, int y, int w, int h)
 
 // A row whose text is none of its values shows no pictures, only its labels, until one of its
 // buttons is clicked.
-TEST(EditorScreen, ChoiceRowsWithoutAMatchingValue)
-{
+TEST(EditorScreen, ChoiceRowsWithoutAMatchingValue) {
   struct Case {
     const char* columns;
     const char* skip;
@@ -63,8 +60,7 @@ TEST(EditorScreen, ChoiceRowsWithoutAMatchingValue)
     TestCanvas canvas = TestReadCanvas();
     EXPECT_EQ(RowLook(canvas, ColumnSpots), c.columnsLook);
     EXPECT_EQ(RowLook(canvas, SkipSpots), c.skipLook);
-    for (int k = 0; k < 5; ++k)
-      EXPECT_TRUE(HasLabel(canvas, 395 + 40 * k, 111, 12, 20)) << k;
+    for (int k = 0; k < 5; ++k) EXPECT_TRUE(HasLabel(canvas, 395 + 40 * k, 111, 12, 20)) << k;
   }
 
   BeginEditorTest(PreferencesBytes({"960", "680", "12", "oui", "0", ""}));
@@ -76,8 +72,7 @@ TEST(EditorScreen, ChoiceRowsWithoutAMatchingValue)
 }
 
 // "non" is marked for any text but "oui": its picture is the one the chosen "4" shows.
-TEST(EditorScreen, AnimationsRowMarksNonForAnyOtherText)
-{
+TEST(EditorScreen, AnimationsRowMarksNonForAnyOtherText) {
   for (const char16_t* decor : {u"non", u"x", u""}) {
     BeginEditorTest(PreferencesBytes({"960", "680", "4", "oui", "0", ""}));
     StartEditorScreen();
@@ -91,9 +86,9 @@ TEST(EditorScreen, AnimationsRowMarksNonForAnyOtherText)
 }
 
 // The window size as read, with no bounds, and the "sélectionner" plate after the name.
-TEST(EditorScreen, ValuesAndProgramRow)
-{
-  BeginEditorTest(PreferencesBytes({"-128", "$40", "4", "oui", "0", "C:\\Program Files\\Outils\\bloc.exe"}));
+TEST(EditorScreen, ValuesAndProgramRow) {
+  BeginEditorTest(
+      PreferencesBytes({"-128", "$40", "4", "oui", "0", "C:\\Program Files\\Outils\\bloc.exe"}));
   StartEditorScreen();
   EXPECT_EQ(editor::Values.WindowWidth, -128);
   EXPECT_EQ(editor::Values.WindowHeight, 64);
@@ -107,8 +102,7 @@ TEST(EditorScreen, ValuesAndProgramRow)
 }
 
 // A pressed plate stands one pixel down and right for one frame, then back in place.
-TEST(EditorScreen, PressAnimationMovesThePlateForOneFrame)
-{
+TEST(EditorScreen, PressAnimationMovesThePlateForOneFrame) {
   BeginEditorTest(std::nullopt);
   StartEditorScreen();
   std::vector<uint32_t> corner, inside;

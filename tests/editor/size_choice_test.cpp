@@ -5,19 +5,16 @@
 #include "editor/editor_screen.h"
 #include "editor_fixture.h"
 
-TEST(SizeChoice, MultipleOf8AtOrBelow)
-{
+TEST(SizeChoice, MultipleOf8AtOrBelow) {
   struct Case {
     int v, rounded;
   } cases[] = {{765, 760}, {768, 768}, {775, 768}, {7, 0}, {0, 0}, {-5, -8}, {-8, -8}, {-9, -16}};
-  for (const Case& c : cases)
-    EXPECT_EQ(MultipleOf8AtOrBelow(c.v), c.rounded) << c.v;
+  for (const Case& c : cases) EXPECT_EQ(MultipleOf8AtOrBelow(c.v), c.rounded) << c.v;
 }
 
 // The frame's outer size less 12 x 32, each lowered to a multiple of 8; the frame opens at the
 // confirmed size next time.
-TEST(SizeChoice, ConfirmedFrameGivesTheWindowSize)
-{
+TEST(SizeChoice, ConfirmedFrameGivesTheWindowSize) {
   struct Case {
     int frameW, frameH;
     int width, height;
@@ -45,8 +42,7 @@ TEST(SizeChoice, ConfirmedFrameGivesTheWindowSize)
   }
 }
 
-TEST(SizeChoice, FrameOpensAsSetOut)
-{
+TEST(SizeChoice, FrameOpensAsSetOut) {
   BeginEditorTest(std::nullopt);
   StartEditorScreen();
   OnSetDimensionsButton();
@@ -66,15 +62,13 @@ TEST(SizeChoice, FrameOpensAsSetOut)
 
 // The close box changes neither the values nor the next opening size, however often the frame
 // is opened.
-TEST(SizeChoice, CloseBoxChangesNothing)
-{
+TEST(SizeChoice, CloseBoxChangesNothing) {
   BeginEditorTest(PreferencesBytes({"1024", "704", "4", "oui", "0", ""}));
   StartEditorScreen();
   TestQueueSizePickerAnswer(1100, 800);
   TestQueueSizePickerClose();
   TestQueueSizePickerClose();
-  for (int k = 0; k < 3; ++k)
-    OnSetDimensionsButton();
+  for (int k = 0; k < 3; ++k) OnSetDimensionsButton();
   EXPECT_EQ(editor::Values.WindowWidth, 1088);
   EXPECT_EQ(editor::Values.WindowHeight, 768);
   ASSERT_EQ(TestSizePickers().size(), 3u);

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 1; i + 1 < size; i += 2) CurrentItem += char16_t(data[i] | data[i + 1] << 8);
   SplitItemIntoLetters();
   SegmentItem();
-  if (LastLetterIndex < -1 || LastLetterIndex >= WorkArraySize || GraphemeIndex < 0 || GraphemeIndex > WorkArraySize)
+  if (LastLetterIndex < -1 || LastLetterIndex >= WorkArraySize || GraphemeIndex < 0 ||
+      GraphemeIndex > WorkArraySize)
     __builtin_trap();
   if (DisplayMode == 2 || DisplayMode == 5) {
     BuildSyllableUnits();

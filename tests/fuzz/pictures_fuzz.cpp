@@ -14,8 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   const long long pixels = (long long)picture.w * picture.h;
-  if (picture.w <= 0 || picture.h <= 0 || picture.w > kMaxPictureSide || picture.h > kMaxPictureSide ||
-      pixels > kMaxPicturePixels || picture.argb.size() != size_t(pixels))
+  if (picture.w <= 0 || picture.h <= 0 || picture.w > kMaxPictureSide ||
+      picture.h > kMaxPictureSide || pixels > kMaxPicturePixels ||
+      picture.argb.size() != size_t(pixels))
     __builtin_trap();
   return 0;
 }

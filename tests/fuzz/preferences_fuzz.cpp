@@ -23,9 +23,9 @@ void RemoveDocuments() {
 }
 
 bool Same(const EditorPreferences& a, const EditorPreferences& b) {
-  return a.WindowWidth == b.WindowWidth && a.WindowHeight == b.WindowHeight && a.PanelColumns == b.PanelColumns &&
-         a.DecorOn == b.DecorOn && a.FrameSkip == b.FrameSkip && a.ListEditorPath == b.ListEditorPath &&
-         a.ShownProgramName == b.ShownProgramName;
+  return a.WindowWidth == b.WindowWidth && a.WindowHeight == b.WindowHeight &&
+         a.PanelColumns == b.PanelColumns && a.DecorOn == b.DecorOn && a.FrameSkip == b.FrameSkip &&
+         a.ListEditorPath == b.ListEditorPath && a.ShownProgramName == b.ShownProgramName;
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ TEST_F(Export, WritesTheSeriesCountOfNewPseudoWordsAndOpensThem) {
   EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), 20u) << "no repeats";
   for (const std::string& line : lines) EXPECT_FALSE(line.empty());
 
-  ExpectOneDialog(u"Sauver le fichier texte sous", 1, GetDocumentsFolder() + u"\\Quenzari\\utilisateur\\logatomes.txt");
+  ExpectOneDialog(u"Sauver le fichier texte sous", 1,
+                  GetDocumentsFolder() + u"\\Quenzari\\utilisateur\\logatomes.txt");
   EXPECT_EQ(TestLaunches(), (std::vector<std::vector<std::string>>{{"xdg-open", file.string()}}));
 
   EXPECT_EQ(LogatomeHistoryCount, 2);
@@ -85,8 +86,8 @@ TEST_F(Export, ProgramWithBlanksAndADotZeroName) {
   ExportLogatomes();
   EXPECT_EQ(FileLines(folder / "essai 1.txt").size(), 3u);
   EXPECT_FALSE(std::filesystem::exists(folder / "essai 1.0"));
-  EXPECT_EQ(TestLaunches(),
-            (std::vector<std::vector<std::string>>{{"/opt/Mon éditeur/edit", (folder / "essai 1.txt").string()}}));
+  EXPECT_EQ(TestLaunches(), (std::vector<std::vector<std::string>>{
+                                {"/opt/Mon éditeur/edit", (folder / "essai 1.txt").string()}}));
 }
 
 // Nothing can be written there, yet the list editor is still asked to open the file.

@@ -13,7 +13,9 @@
 #include "platform/platform.h"
 #include "platform/test_mode.h"
 
-inline std::filesystem::path DocumentsPath() { return std::filesystem::path(TextToUtf8(GetDocumentsFolder())); }
+inline std::filesystem::path DocumentsPath() {
+  return std::filesystem::path(TextToUtf8(GetDocumentsFolder()));
+}
 
 // Documents/Quenzari/<sub>, made empty.
 inline std::filesystem::path FreshFolder(const std::string& sub) {

@@ -21,9 +21,10 @@ std::vector<std::u16string> Entries(const WordListStore& list) {
 
 std::u16string FileText(const std::string& bytes) {
   // One file per test: the tests of this file run side by side as separate processes.
-  const auto path = std::filesystem::path(::testing::TempDir()) /
-                    (std::string("list-text-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                     "-" + std::to_string(getpid()) + ".txt");
+  const auto path =
+      std::filesystem::path(::testing::TempDir()) /
+      (std::string("list-text-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+       "-" + std::to_string(getpid()) + ".txt");
   std::ofstream(path, std::ios::binary) << bytes;
   int ok = 0;
   std::u16string text = LoadTextFile(path.u16string(), &ok);
@@ -43,7 +44,8 @@ std::string Utf16(const std::u16string& text, bool bigEndian) {
 
 std::u16string Lines(int count, int from = 1) {
   std::u16string text;
-  for (int n = from; n < from + count; ++n) text += u"mot" + TextFromUtf8(std::to_string(n)) + u"\r\n";
+  for (int n = from; n < from + count; ++n)
+    text += u"mot" + TextFromUtf8(std::to_string(n)) + u"\r\n";
   return text;
 }
 
@@ -56,15 +58,27 @@ TEST(ListText, FileBytesGiveEntries) {
     std::vector<std::u16string> entries;
   };
   const std::vector<Case> cases = {
-      {"UTF-8 mark, empty line, lone space", "\xEF\xBB\xBF" "chat\r\n\r\n \r\nours\r\n", {u"chat", u" ours"}},
-      {"UTF-8 without the mark, as Linux editors save it", "\xC3\xA9" "cole\r\n \r\nours", {u"école", u" ours"}},
+      {"UTF-8 mark, empty line, lone space",
+       "\xEF\xBB\xBF"
+       "chat\r\n\r\n \r\nours\r\n",
+       {u"chat", u" ours"}},
+      {"UTF-8 without the mark, as Linux editors save it",
+       "\xC3\xA9"
+       "cole\r\n \r\nours",
+       {u"école", u" ours"}},
       {"UTF-16 little-endian", Utf16(u"école\r\nœuf ’x’\r\n", false), {u"école", u"œuf ’x’"}},
       {"UTF-16 big-endian", Utf16(u"« été »\n€", true), {u"« été »", u"€"}},
       {"Latin-1", "\xE9t\xE9\r\nna\xEFve", {u"été", u"naïve"}},
       {"CR alone", "a\rb\rc", {u"a", u"b", u"c"}},
       {"LF alone", "a\nb\n", {u"a", u"b"}},
-      {"character 3", "a\x03" "b\x03", {u"a", u"b"}},
-      {"mixed ends and runs of them", "a\r\n\r\n\n\rb\x03\x03" "c", {u"a", u"b", u"c"}},
+      {"character 3",
+       "a\x03"
+       "b\x03",
+       {u"a", u"b"}},
+      {"mixed ends and runs of them",
+       "a\r\n\r\n\n\rb\x03\x03"
+       "c",
+       {u"a", u"b", u"c"}},
       {"last line without an end", "un\r\ndeux", {u"un", u"deux"}},
       {"two lone spaces make an entry", " \r\n \r\nab", {u"  ", u"ab"}},
       {"a lone space after an entry", "ab\n \ncd", {u"ab", u" cd"}},
@@ -72,11 +86,21 @@ TEST(ListText, FileBytesGiveEntries) {
       {"a lone space at the very end", "ab\n ", {u"ab"}},
       {"only ends and lone spaces", "\r\n \r\n\r\n", {}},
       {"nothing trimmed", "\t x  \r\n  Y.Z ", {u"\t x  ", u"  Y.Z "}},
-      {"decomposed accents are composed", "\xEF\xBB\xBF" "e\xCC\x81" "cole\nc\xCC\xA7" "a", {u"école", u"ça"}},
-      {"composed text unchanged", "\xEF\xBB\xBF" "\xC3\xA9" "cole \xC5\x93uf", {u"école œuf"}},
+      {"decomposed accents are composed",
+       "\xEF\xBB\xBF"
+       "e\xCC\x81"
+       "cole\nc\xCC\xA7"
+       "a",
+       {u"école", u"ça"}},
+      {"composed text unchanged",
+       "\xEF\xBB\xBF"
+       "\xC3\xA9"
+       "cole \xC5\x93uf",
+       {u"école œuf"}},
       {"a NUL belongs to its line", std::string("a\0b\nc", 5), {std::u16string(u"a\0b", 3), u"c"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Entries(CutListText(FileText(c.bytes))), c.entries) << c.what;
+  for (const Case& c : cases)
+    EXPECT_EQ(Entries(CutListText(FileText(c.bytes))), c.entries) << c.what;
 }
 
 TEST(ListText, BinaryFileCutsAtItsLineEndBytes) {

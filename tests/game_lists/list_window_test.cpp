@@ -27,8 +27,10 @@ class ListWindow : public ::testing::Test {
   // The window with create, edited to text (unless null), ended by the action.
   void Run(int create, const char16_t* text, const std::u16string& action) {
     if (text) TestQueueTextAreaEdit(text);
-    if (action.empty()) TestQueueWindowClose();
-    else TestQueueButtonAction(action);
+    if (action.empty())
+      TestQueueWindowClose();
+    else
+      TestQueueButtonAction(action);
     EditWordListWindow(create);
   }
   void ExpectListUnchanged(const char* what) {
@@ -73,7 +75,8 @@ TEST_F(ListWindow, CancelAndTheCloseBoxChangeNothing) {
 
 TEST_F(ListWindow, UseReplacesTheListAndKeepsItsPlace) {
   Run(0, u"un\r\ndeux\r\nquatre\r\n \r\ncinq\r\ne\u0301te\u0301", Use);
-  EXPECT_EQ(ListEntries(), (std::vector<std::u16string>{u"un", u"deux", u"quatre", u" cinq", u"été"}));
+  EXPECT_EQ(ListEntries(),
+            (std::vector<std::u16string>{u"un", u"deux", u"quatre", u" cinq", u"été"}));
   EXPECT_EQ(WordListLoaded, 1);
   EXPECT_EQ(SourceWordList, 1);
   EXPECT_EQ(NextListIndex, 2);
@@ -103,7 +106,9 @@ TEST_F(ListWindow, SaveWritesEachEntryThenAnEmptyLine) {
   EXPECT_EQ(WordListLoaded, 1);
   EXPECT_EQ(SourceWordList, 1);
   // Every character fits one byte: written one byte each, as the game always wrote lists.
-  EXPECT_EQ(ReadBytes(folder / "liste.txt"), "chat\r\n\xE9" "cole\r\n\xE0 la mer\r\n\r\n");
+  EXPECT_EQ(ReadBytes(folder / "liste.txt"),
+            "chat\r\n\xE9"
+            "cole\r\n\xE0 la mer\r\n\r\n");
   EXPECT_FALSE(std::filesystem::exists(folder / "liste.txt.tmp"));
 
   ExpectOneDialog(u"Sauver le fichier texte sous", 1, u"");
@@ -112,12 +117,15 @@ TEST_F(ListWindow, SaveWritesEachEntryThenAnEmptyLine) {
 // Whatever the characters, a saved list reads back with the same entries.
 TEST_F(ListWindow, SavedListReadsBackAsSaved) {
   const char16_t* texts[] = {
-      u"œuf\r\nl’école\r\n« été »\r\n5 €",                         // above one byte: UTF-8
-      u"\u0080\u009F\u00A0\u00FF\r\nÿ",                            // every Latin-1 character
-      u"\u00EF\u00BB\u00BF" u"abc\r\nd",                           // the bytes of a UTF-8 mark
-      u"\u00FF\u00FE" u"ab",                                       // and of a UTF-16 one
-      u"\u00C3\u00A9" u"cole\r\nab",                              // Latin-1 whose bytes are UTF-8
-      u"  \r\n \r\nx\r\n\t\r\n",                                   // spaces and tabs
+      u"œuf\r\nl’école\r\n« été »\r\n5 €",  // above one byte: UTF-8
+      u"\u0080\u009F\u00A0\u00FF\r\nÿ",     // every Latin-1 character
+      u"\u00EF\u00BB\u00BF"
+      u"abc\r\nd",  // the bytes of a UTF-8 mark
+      u"\u00FF\u00FE"
+      u"ab",  // and of a UTF-16 one
+      u"\u00C3\u00A9"
+      u"cole\r\nab",              // Latin-1 whose bytes are UTF-8
+      u"  \r\n \r\nx\r\n\t\r\n",  // spaces and tabs
   };
   for (const char16_t* text : texts) {
     TestQueueFileDialogAnswer((folder / "aller-retour.txt").u16string());
@@ -125,7 +133,8 @@ TEST_F(ListWindow, SavedListReadsBackAsSaved) {
     const std::vector<std::u16string> saved = ListEntries();
     ASSERT_FALSE(saved.empty());
     int ok = 0;
-    const WordListStore back = CutListText(LoadTextFile((folder / "aller-retour.txt").u16string(), &ok));
+    const WordListStore back =
+        CutListText(LoadTextFile((folder / "aller-retour.txt").u16string(), &ok));
     ASSERT_EQ(ok, 1);
     std::vector<std::u16string> read;
     for (int i = 0; i < back.Count(); ++i) read.emplace_back(back[i]);
@@ -137,7 +146,9 @@ TEST_F(ListWindow, SavedListReadsBackAsSaved) {
 TEST_F(ListWindow, SaveAboveOneByteWritesUtf8WithItsMark) {
   TestQueueFileDialogAnswer((folder / "liste.txt").u16string());
   Run(1, u"œuf\r\nété", Save);
-  EXPECT_EQ(ReadBytes(folder / "liste.txt"), "\xEF\xBB\xBF" "\xC5\x93uf\r\n\xC3\xA9t\xC3\xA9\r\n\r\n");
+  EXPECT_EQ(ReadBytes(folder / "liste.txt"),
+            "\xEF\xBB\xBF"
+            "\xC5\x93uf\r\n\xC3\xA9t\xC3\xA9\r\n\r\n");
 }
 
 TEST_F(ListWindow, SaveWithAnEmptyAreaEmptiesTheListAndWritesOneEmptyLine) {
@@ -159,10 +170,13 @@ TEST_F(ListWindow, SaveWithTheDialogCancelledKeepsTheNewListAndWritesNothing) {
 
 TEST_F(ListWindow, DotZeroExtensionBecomesTxt) {
   std::filesystem::create_directories(folder / "classe.03");
-  struct Case { std::filesystem::path chosen, written; };
-  for (const Case& c : {Case{folder / "liste.0", folder / "liste.txt"},
-                        Case{folder / "classe.03" / "liste.0", folder / "classe.03" / "liste.txt"},
-                        Case{folder / "classe.03" / "version.02", folder / "classe.03" / "version.02"}}) {
+  struct Case {
+    std::filesystem::path chosen, written;
+  };
+  for (const Case& c :
+       {Case{folder / "liste.0", folder / "liste.txt"},
+        Case{folder / "classe.03" / "liste.0", folder / "classe.03" / "liste.txt"},
+        Case{folder / "classe.03" / "version.02", folder / "classe.03" / "version.02"}}) {
     TestQueueFileDialogAnswer(c.chosen.u16string());
     Run(1, u"mot", Save);
     EXPECT_EQ(ReadBytes(c.written), "mot\r\n\r\n") << c.written;

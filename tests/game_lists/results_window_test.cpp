@@ -44,13 +44,18 @@ TEST_F(ResultsWindow, TextOfTwoResults) {
 }
 
 TEST_F(ResultsWindow, TimesUnderOneSecond) {
-  struct Case { std::uint32_t ms; const char16_t* time; };
-  for (Case c : {Case{999, u"0,999 s"}, Case{5, u"0,005 s"}, Case{0, u"0,000 s"}, Case{45, u"0,045 s"}}) {
+  struct Case {
+    std::uint32_t ms;
+    const char16_t* time;
+  };
+  for (Case c :
+       {Case{999, u"0,999 s"}, Case{5, u"0,005 s"}, Case{0, u"0,000 s"}, Case{45, u"0,045 s"}}) {
     SetUp();
     Write(1, u"a", c.ms, true);
     const std::u16string t = c.time;
     EXPECT_EQ(ResultsText(), u"1 -  a - " + t + u"\r\n\r\nTemps de lecture total : " + t +
-                                 u"\r\nTemps de lecture moyen : " + t + u"\r\nRéponses correctes : 1/1\r\n");
+                                 u"\r\nTemps de lecture moyen : " + t +
+                                 u"\r\nRéponses correctes : 1/1\r\n");
   }
   EXPECT_EQ(FormatReadingTime(1234), u"1,234 s");
   EXPECT_EQ(FormatReadingTime(61000), u"61,000 s");
@@ -59,11 +64,14 @@ TEST_F(ResultsWindow, TimesUnderOneSecond) {
 // In the word parade only the items moved on from have a line, at their own number.
 TEST_F(ResultsWindow, WordParadeLinesAreListedInItemOrder) {
   Write(9, u"sol", 1200, false);
-  EXPECT_EQ(ResultsText(), u"9 -  sol - 1,200 s X\r\n\r\nTemps de lecture total : 1,200 s\r\n"
-                           u"Temps de lecture moyen : 1,200 s\r\nRéponses correctes : 0/1\r\n");
+  EXPECT_EQ(ResultsText(),
+            u"9 -  sol - 1,200 s X\r\n\r\nTemps de lecture total : 1,200 s\r\n"
+            u"Temps de lecture moyen : 1,200 s\r\nRéponses correctes : 0/1\r\n");
   Write(4, u"lune", 801, true);  // gone back to it
-  EXPECT_EQ(ResultsText(), u"4 -  lune - 0,801 s\r\n9 -  sol - 1,200 s X\r\n\r\nTemps de lecture total : 2,001 s\r\n"
-                           u"Temps de lecture moyen : 1,000 s\r\nRéponses correctes : 1/2\r\n");
+  EXPECT_EQ(
+      ResultsText(),
+      u"4 -  lune - 0,801 s\r\n9 -  sol - 1,200 s X\r\n\r\nTemps de lecture total : 2,001 s\r\n"
+      u"Temps de lecture moyen : 1,000 s\r\nRéponses correctes : 1/2\r\n");
 }
 
 TEST_F(ResultsWindow, NothingWrittenOpensNothing) {

@@ -32,7 +32,9 @@ std::u16string Cwd() {
 }  // namespace
 
 TEST_F(LoadList, FileChosenInTheListsFolderReplacesTheList) {
-  WriteBytes(listes / "classe.txt", "\xEF\xBB\xBF" "chat\r\n\r\n \r\nours\r\n");
+  WriteBytes(listes / "classe.txt",
+             "\xEF\xBB\xBF"
+             "chat\r\n\r\n \r\nours\r\n");
   NextListIndex = 7;
   // A bare name resolves in the lists folder, the current one while the dialog is open.
   Load(u"classe.txt");
@@ -68,8 +70,8 @@ TEST_F(LoadList, RecentWindowStopsAtFiveHundred) {
 TEST_F(LoadList, NothingReadKeepsWhatWasThere) {
   WriteBytes(listes / "vide.txt", "");
   WriteBytes(listes / "liste.txt", "un\r\ndeux\r\n");
-  const std::u16string nothing[] = {u"", (listes / "absent.txt").u16string(), (listes / "vide.txt").u16string(),
-                                    listes.u16string()};
+  const std::u16string nothing[] = {u"", (listes / "absent.txt").u16string(),
+                                    (listes / "vide.txt").u16string(), listes.u16string()};
   for (const std::u16string& answer : nothing) {
     ReplaceWordList({});
     WordListLoaded = 0;

@@ -15,97 +15,89 @@
 
 namespace {
 
-std::string DocumentsFolder()
-{
-    static std::string folder;
-    if (folder.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "panel-docs-XXXXXX").string();
-        folder = mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
-    }
-    return folder;
+std::string DocumentsFolder() {
+  static std::string folder;
+  if (folder.empty()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "panel-docs-XXXXXX").string();
+    folder = mkdtemp(pattern.data()) ? pattern : std::filesystem::temp_directory_path().string();
+  }
+  return folder;
 }
 
 }  // namespace
 
-void BeginPanelTest(int width, int height, int columns, bool decor)
-{
-    TestModeConfig config;
-    config.documentsFolder = DocumentsFolder();
-    TestModeBegin(config);
+void BeginPanelTest(int width, int height, int columns, bool decor) {
+  TestModeConfig config;
+  config.documentsFolder = DocumentsFolder();
+  TestModeBegin(config);
 
-    WindowWidth = width;
-    WindowHeight = height;
-    PanelColumns = columns;
-    DecorOn = decor;
-    BoundSettings();
-    DerivePanelLayout();
-    DeriveBoardLayout();
-    OpenGraphicsWindow(WindowWidth, WindowHeight, 0, 60, 0);
-    SetBlendMode(3);
+  WindowWidth = width;
+  WindowHeight = height;
+  PanelColumns = columns;
+  DecorOn = decor;
+  BoundSettings();
+  DerivePanelLayout();
+  DeriveBoardLayout();
+  OpenGraphicsWindow(WindowWidth, WindowHeight, 0, 60, 0);
+  SetBlendMode(3);
 
-    InitGraphemeTables();
-    ConsonantFlags.fill(0);
-    VowelFlags.fill(0);
-    RClusters = LClusters = DoubleConsonants = InverseFirstSyllable = 0;
-    SyllablesPerItem = 2;
-    DisplayMode = 1;
-    CaseMode = 0;
-    DisplayTime = 2.0f;
-    ItemsPerSeries = 20;
-    FontSize = 48;
-    HideScore = ShowChrono = HideCounters = 0;
-    SourceLogatomes = 1;
-    SourceWordList = 0;
-    RandomOrder = 1;
-    WordListLoaded = 0;
-    ReplaceWordList({});
-    ModeMenuOpen = ItemMenuOpen = 0;
-    OptionsPanelOpen = OptionsPressed = 0;
-    OptionsHover = 0;
-    StartRequest = 0;
-    Score = 0;
-    ResultCount = 0;
-    ItemNumber = 0;
-    SeriesRunning = 0;
-    AnimationRunning = 0;
-    ItemShowing = 0;
-    CurrentItem.clear();
-    StartSeriesHistories(ItemsPerSeries);
-    ResultLines.assign(ItemsPerSeries + 3, u"");
+  InitGraphemeTables();
+  ConsonantFlags.fill(0);
+  VowelFlags.fill(0);
+  RClusters = LClusters = DoubleConsonants = InverseFirstSyllable = 0;
+  SyllablesPerItem = 2;
+  DisplayMode = 1;
+  CaseMode = 0;
+  DisplayTime = 2.0f;
+  ItemsPerSeries = 20;
+  FontSize = 48;
+  HideScore = ShowChrono = HideCounters = 0;
+  SourceLogatomes = 1;
+  SourceWordList = 0;
+  RandomOrder = 1;
+  WordListLoaded = 0;
+  ReplaceWordList({});
+  ModeMenuOpen = ItemMenuOpen = 0;
+  OptionsPanelOpen = OptionsPressed = 0;
+  OptionsHover = 0;
+  StartRequest = 0;
+  Score = 0;
+  ResultCount = 0;
+  ItemNumber = 0;
+  SeriesRunning = 0;
+  AnimationRunning = 0;
+  ItemShowing = 0;
+  CurrentItem.clear();
+  StartSeriesHistories(ItemsPerSeries);
+  ResultLines.assign(ItemsPerSeries + 3, u"");
 }
 
-void SetClick(int x, int y)
-{
-    ClickX = x;
-    ClickY = y;
+void SetClick(int x, int y) {
+  ClickX = x;
+  ClickY = y;
 }
 
-Image* SolidImage(int w, int h, int r, int g, int b)
-{
-    Image* picture = CreateBlankImage(w, h, 1, 8);
-    SetDrawAlpha(1);
-    SetDrawColour(r, g, b);
-    FillRectangle(0, 0, w, h);
-    GrabScreenIntoImage(picture, 0, 0, 0);
-    SetDrawColour(255, 255, 255);
-    ClearCanvas();
-    return picture;
+Image* SolidImage(int w, int h, int r, int g, int b) {
+  Image* picture = CreateBlankImage(w, h, 1, 8);
+  SetDrawAlpha(1);
+  SetDrawColour(r, g, b);
+  FillRectangle(0, 0, w, h);
+  GrabScreenIntoImage(picture, 0, 0, 0);
+  SetDrawColour(255, 255, 255);
+  ClearCanvas();
+  return picture;
 }
 
 uint32_t Rgb(const TestCanvas& canvas, int x, int y) { return canvas.At(x, y) & 0xFFFFFF; }
 
-int ConsonantIndex(const std::u16string& grapheme)
-{
-    for (int i = 0; i < ConsonantTableSize; ++i)
-        if (ConsonantTable[i] == grapheme)
-            return i;
-    return -1;
+int ConsonantIndex(const std::u16string& grapheme) {
+  for (int i = 0; i < ConsonantTableSize; ++i)
+    if (ConsonantTable[i] == grapheme) return i;
+  return -1;
 }
 
-int VowelIndex(const std::u16string& grapheme)
-{
-    for (int i = 0; i < VowelTableSize; ++i)
-        if (VowelTable[i] == grapheme)
-            return i;
-    return -1;
+int VowelIndex(const std::u16string& grapheme) {
+  for (int i = 0; i < VowelTableSize; ++i)
+    if (VowelTable[i] == grapheme) return i;
+  return -1;
 }

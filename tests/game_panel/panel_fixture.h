@@ -14,6 +14,8 @@ void SetClick(int x, int y);
 Image* SolidImage(int w, int h, int r, int g, int b);
 // 0xRRGGBB of a canvas pixel.
 uint32_t Rgb(const TestCanvas& canvas, int x, int y);
-constexpr uint32_t RgbOf(int r, int g, int b) { return uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b); }
+constexpr uint32_t RgbOf(int r, int g, int b) {
+  return uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+}
 int ConsonantIndex(const std::u16string& grapheme);
 int VowelIndex(const std::u16string& grapheme);

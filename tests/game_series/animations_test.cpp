@@ -52,7 +52,8 @@ const int FrameSkips[] = {0, 1, 2};
 
 std::vector<std::u16string> Words(int n) {
   std::vector<std::u16string> words;
-  for (int i = 1; i <= n; ++i) words.push_back(u"m" + std::u16string(1, char16_t(u'a' + (i % 26))) + u"t");
+  for (int i = 1; i <= n; ++i)
+    words.push_back(u"m" + std::u16string(1, char16_t(u'a' + (i % 26))) + u"t");
   return words;
 }
 
@@ -132,7 +133,8 @@ class AnimationTest : public SeriesTest {
     return f.screen == kind && (!phase || f.phase == phase);
   }
   int Count(ScreenKind kind, const char* phase = nullptr) const {
-    return static_cast<int>(std::count_if(scene.begin(), scene.end(), [&](const SceneFrame& f) { return In(f, kind, phase); }));
+    return static_cast<int>(std::count_if(scene.begin(), scene.end(),
+                                          [&](const SceneFrame& f) { return In(f, kind, phase); }));
   }
   // Index of the first (or last) frame of the screen and phase; -1 when none.
   int First(ScreenKind kind, const char* phase = nullptr) const {
@@ -197,7 +199,10 @@ class AnimationTest : public SeriesTest {
 // --- the shared pieces
 
 TEST_F(AnimationTest, WaitFrameEndsSixteenOrThirtyTwoMillisecondsAfterTheStepBegan) {
-  struct Case { int frameSkip; std::uint32_t spent, period; };
+  struct Case {
+    int frameSkip;
+    std::uint32_t spent, period;
+  };
   const Case cases[] = {{0, 0, 16}, {1, 5, 16}, {2, 5, 32}, {0, 15, 16}, {0, 20, 16}, {2, 40, 32}};
   const int saved = FrameSkip;
   for (const Case& c : cases) {
@@ -206,7 +211,8 @@ TEST_F(AnimationTest, WaitFrameEndsSixteenOrThirtyTwoMillisecondsAfterTheStepBeg
     TestAdvance(c.spent);
     WaitFrame();
     const std::uint32_t waited = TestNow() - FrameStart;
-    EXPECT_EQ(waited, std::max(c.spent, c.period)) << "FrameSkip " << c.frameSkip << " after " << c.spent;
+    EXPECT_EQ(waited, std::max(c.spent, c.period))
+        << "FrameSkip " << c.frameSkip << " after " << c.spent;
   }
   FrameSkip = saved;
 }
@@ -233,9 +239,11 @@ TEST(WalkCycle, PosesAndFootstepsOfOneCycle) {
   std::vector<std::pair<int, int>> poses;
   for (int i = 0; i < 48; ++i) {
     AdvanceWalk(true);
-    if (poses.empty() || poses.back() != std::make_pair(WalkFrame, WalkDrop)) poses.push_back({WalkFrame, WalkDrop});
+    if (poses.empty() || poses.back() != std::make_pair(WalkFrame, WalkDrop))
+      poses.push_back({WalkFrame, WalkDrop});
   }
-  const std::vector<std::pair<int, int>> cycle = {{0, 5}, {1, 3}, {2, 1}, {3, 3}, {4, 5}, {3, 3}, {2, 1}, {1, 3}};
+  const std::vector<std::pair<int, int>> cycle = {{0, 5}, {1, 3}, {2, 1}, {3, 3},
+                                                  {4, 5}, {3, 3}, {2, 1}, {1, 3}};
   const std::vector<std::pair<int, int>> last(poses.end() - 8, poses.end());
   EXPECT_EQ(last, cycle);
   EXPECT_EQ(WalkStep, 0);
@@ -244,7 +252,8 @@ TEST(WalkCycle, PosesAndFootstepsOfOneCycle) {
 TEST(WalkCycle, DecorStripOpensShowsTheBirdAndCloses) {
   std::string frames;
   for (int c = 200; c > 0; c -= 4) frames += char('0' + DecorStripFrame(c));
-  EXPECT_EQ(frames, std::string(13, '1') + std::string(12, '2') + std::string(13, '1') + std::string(12, '0'));
+  EXPECT_EQ(frames, std::string(13, '1') + std::string(12, '2') + std::string(13, '1') +
+                        std::string(12, '0'));
 }
 
 TEST(ErrorPicture, OnePictureIsAlwaysTheFirstAndNoneGivesNone) {
@@ -277,7 +286,8 @@ TEST_F(AnimationTest, IntroPlaysItsPhasesWithTheWalkCycle) {
     RunUntil(12500);
     const std::string at = "FrameSkip " + std::to_string(skip);
     EXPECT_EQ(Phases(ScreenKind::SeriesIntro),
-              (std::vector<std::string>{"walk", "tap", "slide", "hold", "oups", "tap2", "wait", "attention", "closing"}))
+              (std::vector<std::string>{"walk", "tap", "slide", "hold", "oups", "tap2", "wait",
+                                        "attention", "closing"}))
         << at;
     ASSERT_GE(First(ScreenKind::ItemScreen), 0) << at;
     const int walk = IntroWalkSteps();
@@ -287,14 +297,17 @@ TEST_F(AnimationTest, IntroPlaysItsPhasesWithTheWalkCycle) {
     // The poses the walk showed, from its first stride on.
     std::vector<std::pair<int, int>> poses;
     for (const SceneFrame& f : scene)
-      if (In(f, ScreenKind::SeriesIntro, "walk") && (poses.empty() || poses.back() != std::make_pair(f.walkFrame, f.walkDrop)))
+      if (In(f, ScreenKind::SeriesIntro, "walk") &&
+          (poses.empty() || poses.back() != std::make_pair(f.walkFrame, f.walkDrop)))
         poses.push_back({f.walkFrame, f.walkDrop});
     while (!poses.empty() && poses.front() != std::make_pair(0, 5)) poses.erase(poses.begin());
     // With every second step drawn, the cycle's last window (frame 1, drop 3) is never met.
-    std::vector<std::pair<int, int>> cycle = {{0, 5}, {1, 3}, {2, 1}, {3, 3}, {4, 5}, {3, 3}, {2, 1}, {1, 3}};
+    std::vector<std::pair<int, int>> cycle = {{0, 5}, {1, 3}, {2, 1}, {3, 3},
+                                              {4, 5}, {3, 3}, {2, 1}, {1, 3}};
     if (skip == 2) cycle.pop_back();
     ASSERT_GE(poses.size(), 5u) << at;
-    for (size_t i = 0; i < poses.size(); ++i) EXPECT_EQ(poses[i], cycle[i % cycle.size()]) << at << " pose " << i;
+    for (size_t i = 0; i < poses.size(); ++i)
+      EXPECT_EQ(poses[i], cycle[i % cycle.size()]) << at << " pose " << i;
 
     // One footstep of each foot per cycle of 48 steps.
     const int first = skip == 2 ? 7 : 6;
@@ -303,13 +316,14 @@ TEST_F(AnimationTest, IntroPlaysItsPhasesWithTheWalkCycle) {
     EXPECT_EQ(CountOf(walkSounds, "piedd"), StepsUpTo(first + 24, walk, 48)) << at;
     EXPECT_EQ(SoundsIn(ScreenKind::SeriesIntro, "slide"), std::vector<std::string>{"boing"}) << at;
     EXPECT_EQ(SoundsIn(ScreenKind::SeriesIntro, "oups"), std::vector<std::string>{"oups"}) << at;
-    EXPECT_EQ(SoundsIn(ScreenKind::SeriesIntro, "attention"), std::vector<std::string>{"attention"}) << at;
+    EXPECT_EQ(SoundsIn(ScreenKind::SeriesIntro, "attention"), std::vector<std::string>{"attention"})
+        << at;
 
     // Walk, two taps of half a second, the slide, 0.2 + 0.4 + 1 + 3.5 + 1 s; each phase ends at a
     // step, of a refresh (32 ms for the pair of steps with FrameSkip 2).
-    const double expected = (walk + 18) * StepMs(skip) + 2 * (500 + 2 * FrameMs) + WholeSteps(200, 0) +
-                            WholeSteps(400, skip) + WholeSteps(1000, skip) + WholeSteps(3500, skip) +
-                            WholeSteps(1000, skip);
+    const double expected = (walk + 18) * StepMs(skip) + 2 * (500 + 2 * FrameMs) +
+                            WholeSteps(200, 0) + WholeSteps(400, skip) + WholeSteps(1000, skip) +
+                            WholeSteps(3500, skip) + WholeSteps(1000, skip);
     EXPECT_NEAR(Length(ScreenKind::SeriesIntro), expected, 40) << at;
     EXPECT_EQ(SkipRequest, 0);
     EXPECT_EQ(AnimationRunning, 0);
@@ -364,8 +378,20 @@ TEST_F(AnimationTest, IntroClicks) {
       {"tap", false, {"walk", "tap", "closing"}, 0, false, false, false},
       {"slide", false, {"walk", "tap", "slide", "hold", "closing"}, 1, true, false, false},
       {"oups", false, {"walk", "tap", "slide", "hold", "oups", "closing"}, -1, true, true, false},
-      {"tap2", false, {"walk", "tap", "slide", "hold", "oups", "tap2", "wait", "closing"}, -1, true, true, false},
-      {"walk", true, {"walk", "tap", "slide", "hold", "oups", "tap2", "wait", "attention", "closing"}, -1, true, true, true},
+      {"tap2",
+       false,
+       {"walk", "tap", "slide", "hold", "oups", "tap2", "wait", "closing"},
+       -1,
+       true,
+       true,
+       false},
+      {"walk",
+       true,
+       {"walk", "tap", "slide", "hold", "oups", "tap2", "wait", "attention", "closing"},
+       -1,
+       true,
+       true,
+       true},
   };
 #ifdef QUENZARI_TEST_WINDOW
   cases.erase(cases.begin() + 3, cases.end());  // the ones that depend on the walk's length
@@ -385,12 +411,14 @@ TEST_F(AnimationTest, IntroClicks) {
         playingAtClosing = 0;
         for (size_t v = voiceBase; v < voices.size(); ++v)
           for (const char* name : {"piedg", "piedd", "oups", "attention"})
-            if (voices[v].playing && voices[v].file.find(name) != std::string::npos) ++playingAtClosing;
+            if (voices[v].playing && voices[v].file.find(name) != std::string::npos)
+              ++playingAtClosing;
       }
     };
     Key(50, Key::Enter);
     RunUntil(12500);
-    const std::string at = std::string("click in ") + c.phase + (c.onNextArrow ? " on the next arrow" : "");
+    const std::string at =
+        std::string("click in ") + c.phase + (c.onNextArrow ? " on the next arrow" : "");
     EXPECT_EQ(Phases(ScreenKind::SeriesIntro), c.phases) << at;
     if (c.holdFrames >= 0) {
       EXPECT_EQ(Count(ScreenKind::SeriesIntro, "hold"), c.holdFrames) << at;
@@ -402,7 +430,8 @@ TEST_F(AnimationTest, IntroClicks) {
     // A skipped phase's sound is stopped on the way to the closing second.
     EXPECT_EQ(playingAtClosing, 0) << at;
     // The closing second always plays whole.
-    const int a = First(ScreenKind::SeriesIntro, "closing"), b = LastOf(ScreenKind::SeriesIntro, "closing");
+    const int a = First(ScreenKind::SeriesIntro, "closing"),
+              b = LastOf(ScreenKind::SeriesIntro, "closing");
     ASSERT_GE(a, 0) << at;
     EXPECT_NEAR(scene[b].at - scene[a].at + FrameMs, 1000, 20) << at;
     // The click is seen at the walk's third step, whose frame shows no walker.
@@ -426,7 +455,8 @@ TEST_F(AnimationTest, PauseDuringTheIntroResumesIt) {
   Key(1400, KeyP);
   RunUntil(13500);
   EXPECT_EQ(Phases(ScreenKind::SeriesIntro),
-            (std::vector<std::string>{"walk", "tap", "slide", "hold", "oups", "tap2", "wait", "attention", "closing"}));
+            (std::vector<std::string>{"walk", "tap", "slide", "hold", "oups", "tap2", "wait",
+                                      "attention", "closing"}));
   // The step that took the P was not presented.
   EXPECT_EQ(Count(ScreenKind::SeriesIntro, "walk"), IntroWalkSteps() - 1);
   EXPECT_GE(First(ScreenKind::ItemScreen), 0);
@@ -440,9 +470,11 @@ TEST_F(AnimationTest, CuckooPlaysAtTheFirstItemOfMinuteZeroAndIsArmedAgainInMinu
     std::vector<bool> cuckoo;
   };
   const Case cases[] = {
-      {{ClockSeconds(10, 0, 30), ClockSeconds(10, 0, 50), ClockSeconds(10, 1, 10), ClockSeconds(11, 0, 5)},
+      {{ClockSeconds(10, 0, 30), ClockSeconds(10, 0, 50), ClockSeconds(10, 1, 10),
+        ClockSeconds(11, 0, 5)},
        {true, false, false, true}},
-      {{ClockSeconds(10, 0, 30), ClockSeconds(10, 0, 50), ClockSeconds(10, 2, 10), ClockSeconds(11, 0, 5)},
+      {{ClockSeconds(10, 0, 30), ClockSeconds(10, 0, 50), ClockSeconds(10, 2, 10),
+        ClockSeconds(11, 0, 5)},
        {true, false, false, false}},
   };
   for (const Case& c : cases) {
@@ -466,7 +498,8 @@ TEST_F(AnimationTest, CuckooPlaysAtTheFirstItemOfMinuteZeroAndIsArmedAgainInMinu
     RunUntil(13000);
     std::vector<bool> played(4, false);
     for (const SceneFrame& f : scene)
-      if (f.screen == ScreenKind::CuckooScreen && f.itemNumber >= 1 && f.itemNumber <= 4) played[f.itemNumber - 1] = true;
+      if (f.screen == ScreenKind::CuckooScreen && f.itemNumber >= 1 && f.itemNumber <= 4)
+        played[f.itemNumber - 1] = true;
     EXPECT_EQ(played, c.cuckoo);
   }
 }
@@ -495,7 +528,8 @@ TEST_F(AnimationTest, CuckooPaintsOnlyItsStripOverTheLastFrame) {
     std::uint32_t seriesStart = 0;
     probe = [&] {
       const SceneFrame& f = Last();
-      if (f.screen != ScreenKind::CuckooScreen && f.itemNumber == 1 && f.screen != ScreenKind::ItemScreen) {
+      if (f.screen != ScreenKind::CuckooScreen && f.itemNumber == 1 &&
+          f.screen != ScreenKind::ItemScreen) {
         before = TestReadCanvas();  // the pressed arrow's last frame comes last
         seriesStart = SeriesStartTime;
         TestSetClockTime(ClockSeconds(15, 0, 1));
@@ -529,7 +563,9 @@ TEST_F(AnimationTest, CuckooPaintsOnlyItsStripOverTheLastFrame) {
 // Every finale, with its steps and sounds, and the fall and slide before it.
 TEST_F(AnimationTest, CelebrationPhasesAndFinales) {
   const int W = WindowWidth, H = WindowHeight;
-  struct Case { int finale, frameSkip; };
+  struct Case {
+    int finale, frameSkip;
+  };
 #ifdef QUENZARI_TEST_WINDOW
   const std::vector<Case> cases = {{0, 0}, {1, 2}, {2, 0}};
 #else
@@ -542,12 +578,14 @@ TEST_F(AnimationTest, CelebrationPhasesAndFinales) {
     ItemsPerSeries = 12;
     skipIntro = true;
     probe = [&] {
-      if (Last().screen == ScreenKind::CelebrationScreen && Last().phase != "fall") CelebrationFinale = c.finale;
+      if (Last().screen == ScreenKind::CelebrationScreen && Last().phase != "fall")
+        CelebrationFinale = c.finale;
     };
     Key(50, Key::Enter);
     for (int i = 0; i < 10; ++i) Key(2000 + 400 * i, KeyO);
     RunUntil(2000 + 4000 + 14000);
-    const std::string at = "finale " + std::to_string(c.finale) + ", FrameSkip " + std::to_string(c.frameSkip);
+    const std::string at =
+        "finale " + std::to_string(c.finale) + ", FrameSkip " + std::to_string(c.frameSkip);
     std::vector<std::string> phases = {"fall", "slide", "blink"};
     if (c.finale != 1 && c.finale != 3) phases.push_back("finale");  // the quick sweep
     if (c.finale == 1 || c.finale == 3) phases.push_back("broom");
@@ -565,7 +603,8 @@ TEST_F(AnimationTest, CelebrationPhasesAndFinales) {
     if (c.finale == 2) tool = StepsUpTo(PanelWidth - 138, W, 3);
     const char* toolPhase = c.finale == 2 ? "cloth" : "broom";
     if (tool > 0) {
-      EXPECT_NEAR(Count(ScreenKind::CelebrationScreen, toolPhase), DrawnOf(tool, c.frameSkip), 1) << at;
+      EXPECT_NEAR(Count(ScreenKind::CelebrationScreen, toolPhase), DrawnOf(tool, c.frameSkip), 1)
+          << at;
     }
 
     const std::vector<std::string> sounds = SoundsIn(ScreenKind::CelebrationScreen);
@@ -613,11 +652,13 @@ TEST_F(AnimationTest, ClickDuringTheFallShortensTheFinaleAndTheClosing) {
     for (int i = 0; i < 10; ++i) Key(2000 + 400 * i, KeyO);
     RunUntil(2000 + 4000 + 9000);
     const std::string at = "finale " + std::to_string(finale);
-    EXPECT_EQ(Count(ScreenKind::CelebrationScreen, "fall"), StepsUpTo(0, WindowHeight - 100, 4)) << at;
+    EXPECT_EQ(Count(ScreenKind::CelebrationScreen, "fall"), StepsUpTo(0, WindowHeight - 100, 4))
+        << at;
     EXPECT_EQ(Count(ScreenKind::CelebrationScreen, "slide"), 50) << at;
     EXPECT_EQ(Count(ScreenKind::CelebrationScreen, finale == 2 ? "cloth" : "broom"), 1) << at;
     EXPECT_EQ(Count(ScreenKind::CelebrationScreen, "closing"), 1) << at;
-    const int a = First(ScreenKind::CelebrationScreen, "blink"), b = LastOf(ScreenKind::CelebrationScreen, "blink");
+    const int a = First(ScreenKind::CelebrationScreen, "blink"),
+              b = LastOf(ScreenKind::CelebrationScreen, "blink");
     EXPECT_NEAR(scene[b + 1].at - scene[a].at, 2000, 40) << at;
     EXPECT_EQ(SkipRequest, 0) << at;
   }
@@ -629,7 +670,10 @@ TEST_F(AnimationTest, CelebrationTextsMeetCentredAndBlink) {
   UseWords(Words(12));
   ItemsPerSeries = 12;
   skipIntro = true;
-  struct Blink { std::uint32_t at; Extent text; };
+  struct Blink {
+    std::uint32_t at;
+    Extent text;
+  };
   std::vector<Blink> blink;
   SelectDrawFont(AriFont38);
   const int h = MeasureTextHeight();
@@ -680,7 +724,8 @@ TEST_F(AnimationTest, CelebrationDoesNotCountInTheReadingTimeOrTheChronometer) {
   std::uint32_t seriesStart = 0, itemStart = 0;
   probe = [&] {
     if (Last().itemNumber == 1 && seriesStart == 0) seriesStart = SeriesStartTime;
-    if (Last().screen == ScreenKind::ItemScreen && Last().itemNumber == 10 && itemStart == 0) itemStart = ItemStartTime;
+    if (Last().screen == ScreenKind::ItemScreen && Last().itemNumber == 10 && itemStart == 0)
+      itemStart = ItemStartTime;
   };
   Key(50, Key::Enter);
   for (int i = 0; i < 9; ++i) Key(2000 + 400 * i, KeyO);
@@ -759,14 +804,20 @@ TEST_F(AnimationTest, CelebrationAtTheLastItemEndsTheSeriesWithItsLine) {
 // --- the results animation
 
 TEST(ResultsTexts, SuccessRateRoundsAndReadingTimeCountsMinutesFrom61Seconds) {
-  struct Rate { int score, items, rate; };
-  for (const Rate& r : {Rate{13, 20, 65}, Rate{1, 8, 12}, Rate{2, 3, 67}, Rate{0, 5, 0}, Rate{20, 20, 100},
-                        Rate{12, 10, 100}, Rate{1, 3, 33}})
+  struct Rate {
+    int score, items, rate;
+  };
+  for (const Rate& r : {Rate{13, 20, 65}, Rate{1, 8, 12}, Rate{2, 3, 67}, Rate{0, 5, 0},
+                        Rate{20, 20, 100}, Rate{12, 10, 100}, Rate{1, 3, 33}})
     EXPECT_EQ(ComputeSuccessRate(r.score, r.items), r.rate) << r.score << " of " << r.items;
-  struct Time { std::uint32_t ms; const char16_t* text; };
-  for (const Time& t : {Time{59900, u"temps de lecture : 59 s"}, Time{60900, u"temps de lecture : 60 s"},
-                        Time{61000, u"temps de lecture : 1 min 1 s"}, Time{125400, u"temps de lecture : 2 min 5 s"},
-                        Time{0, u"temps de lecture : 0 s"}})
+  struct Time {
+    std::uint32_t ms;
+    const char16_t* text;
+  };
+  for (const Time& t :
+       {Time{59900, u"temps de lecture : 59 s"}, Time{60900, u"temps de lecture : 60 s"},
+        Time{61000, u"temps de lecture : 1 min 1 s"}, Time{125400, u"temps de lecture : 2 min 5 s"},
+        Time{0, u"temps de lecture : 0 s"}})
     EXPECT_EQ(ReadingTimeText(t.ms), t.text) << t.ms;
 }
 
@@ -787,7 +838,8 @@ TEST_F(AnimationTest, ResultsAnimationPlaysItsPhasesAndGoesHome) {
       probe = [&] {
         if (Last().screen != ScreenKind::ResultsAnimation || Last().phase == "switchoff") return;
         if (frame++ % 2 != 0) return;
-        const std::vector<std::uint32_t> p = Region(TestReadCanvas(), 0, 0, PanelWidth, WindowHeight);
+        const std::vector<std::uint32_t> p =
+            Region(TestReadCanvas(), 0, 0, PanelWidth, WindowHeight);
         if (panel.empty()) panel = p;
         if (p != panel) ++panelChanges;
       };
@@ -800,7 +852,8 @@ TEST_F(AnimationTest, ResultsAnimationPlaysItsPhasesAndGoesHome) {
     const std::string at = "FrameSkip " + std::to_string(skip);
     EXPECT_EQ(panelChanges, 0) << at;
     EXPECT_EQ(Phases(ScreenKind::ResultsAnimation),
-              (std::vector<std::string>{"opening", "walk", "still1", "broom", "still2", "cloth", "still3", "switchoff"}))
+              (std::vector<std::string>{"opening", "walk", "still1", "broom", "still2", "cloth",
+                                        "still3", "switchoff"}))
         << at;
     ASSERT_GE(LastOf(ScreenKind::ResultsAnimation), 0) << at;
     EXPECT_EQ(scene[LastOf(ScreenKind::ResultsAnimation) + 1].screen, ScreenKind::HomeScreen) << at;
@@ -820,14 +873,16 @@ TEST_F(AnimationTest, ResultsAnimationPlaysItsPhasesAndGoesHome) {
     // The broom's strokes sound in threes: at full volume or none, at half, silent.
     std::vector<double> broomVolumes, clothVolumes;
     for (const StartedSound& s : Sounds()) {
-      if (s.frame >= scene.size() || scene[s.frame].screen != ScreenKind::ResultsAnimation) continue;
+      if (s.frame >= scene.size() || scene[s.frame].screen != ScreenKind::ResultsAnimation)
+        continue;
       if (s.file == "balai") broomVolumes.push_back(s.volume);
     }
     // Stroke j covers the drawn steps 32 j + 1 to 32 j + 32.
     const int drawnBroom = Count(ScreenKind::ResultsAnimation, "broom");
     int sounding = 0;
     for (int j = 0; 32 * j < drawnBroom; ++j)
-      if ((j % 3 == 0 && 32 * j + 8 <= drawnBroom) || (j % 3 == 1 && 32 * j + 24 <= drawnBroom)) ++sounding;
+      if ((j % 3 == 0 && 32 * j + 8 <= drawnBroom) || (j % 3 == 1 && 32 * j + 24 <= drawnBroom))
+        ++sounding;
     ASSERT_GE(broomVolumes.size(), 1u) << at;
     EXPECT_EQ(static_cast<int>(broomVolumes.size()), sounding) << at;
     for (size_t i = 0; i < broomVolumes.size(); ++i) {
@@ -894,7 +949,8 @@ TEST_F(AnimationTest, ResultsTextsShowTheCappedScoreAndTheRateOrTheTime) {
         ResizeResultLines(10);
       }
       // From the walk-out's 50th step on the texts are at rest.
-      if (In(Last(), ScreenKind::ResultsAnimation, "walk") && ++walkFrames == 60) texts = TestReadCanvas();
+      if (In(Last(), ScreenKind::ResultsAnimation, "walk") && ++walkFrames == 60)
+        texts = TestReadCanvas();
     };
     Key(50, Key::Enter);
     for (int i = 0; i < 12; ++i) Key(2000 + 300 * i, Key::Right);
@@ -931,8 +987,8 @@ TEST_F(AnimationTest, WithoutDecorationsNoneOfThemPlays) {
   Key(50, Key::Enter);
   for (int i = 0; i < 10; ++i) Key(500 + 400 * i, KeyO);
   RunUntil(5500);
-  for (ScreenKind kind : {ScreenKind::SeriesIntro, ScreenKind::CelebrationScreen, ScreenKind::CuckooScreen,
-                          ScreenKind::ResultsAnimation})
+  for (ScreenKind kind : {ScreenKind::SeriesIntro, ScreenKind::CelebrationScreen,
+                          ScreenKind::CuckooScreen, ScreenKind::ResultsAnimation})
     EXPECT_EQ(Count(kind), 0) << ScreenKindName(kind);
   EXPECT_EQ(Score, 10);
   EXPECT_EQ(TopScreenKind(), ScreenKind::HomeScreen);

@@ -36,7 +36,8 @@ class DisplayTest : public SeriesTest {
   void RecordBoard() {
     onPresent = [this] {
       const int top = OriginY(FontSize), bottom = top + ItemTextHeight(FontSize);
-      shown.push_back({TestNow() - PieceStartTime, TestNow(), BrightExtent(TestReadCanvas(), top, bottom),
+      shown.push_back({TestNow() - PieceStartTime, TestNow(),
+                       BrightExtent(TestReadCanvas(), top, bottom),
                        ScreenKindName(TopScreenKind())});
     };
   }
@@ -45,10 +46,16 @@ class DisplayTest : public SeriesTest {
 
 // Mode 4 and 7 on "chat" for 0.5 s a piece, and mode 4 mirrored: where each piece appears.
 TEST_F(DisplayTest, PiecesAppearAtTheirPlaceAfterTheFirstHundredMilliseconds) {
-  struct Row { int mode; int mirror; int piece; const char16_t* before; const char16_t* through; };
+  struct Row {
+    int mode;
+    int mirror;
+    int piece;
+    const char16_t* before;
+    const char16_t* through;
+  };
   const Row rows[] = {
-      {4, 0, 0, u"", u"c"},   {4, 0, 1, u"c", u"ch"},  {4, 0, 3, u"cha", u"chat"},
-      {7, 0, 2, u"", u"cha"}, {4, 1, 0, u"", u"t"},    {4, 1, 1, u"t", u"ta"},
+      {4, 0, 0, u"", u"c"},   {4, 0, 1, u"c", u"ch"}, {4, 0, 3, u"cha", u"chat"},
+      {7, 0, 2, u"", u"cha"}, {4, 1, 0, u"", u"t"},   {4, 1, 1, u"t", u"ta"},
   };
   for (const Row& r : rows) {
     SetUp();
@@ -67,12 +74,15 @@ TEST_F(DisplayTest, PiecesAppearAtTheirPlaceAfterTheFirstHundredMilliseconds) {
       if (s.screen != "ItemScreen") continue;
       EXPECT_GT(s.sincePiece, 99u) << "a frame inside a piece's first 100 ms";
       const std::uint32_t sinceStart = s.at - ItemStartTime;
-      if (sinceStart >= r.piece * 500u + 110 && sinceStart < r.piece * 500u + 490) piece.push_back(s);
+      if (sinceStart >= r.piece * 500u + 110 && sinceStart < r.piece * 500u + 490)
+        piece.push_back(s);
     }
     ASSERT_FALSE(piece.empty());
     for (const Shown& s : piece) {
-      EXPECT_NEAR(s.extent.left, x0 + ItemTextWidth(r.before, 48), 4) << "mode " << r.mode << " piece " << r.piece;
-      EXPECT_NEAR(s.extent.right, x0 + ItemTextWidth(r.through, 48), 5) << "mode " << r.mode << " piece " << r.piece;
+      EXPECT_NEAR(s.extent.left, x0 + ItemTextWidth(r.before, 48), 4)
+          << "mode " << r.mode << " piece " << r.piece;
+      EXPECT_NEAR(s.extent.right, x0 + ItemTextWidth(r.through, 48), 5)
+          << "mode " << r.mode << " piece " << r.piece;
     }
   }
 }
@@ -107,11 +117,17 @@ TEST_F(DisplayTest, WordParadeLeadInHidesTheItemAndBeepsOnce) {
   // First lead-in frame marks its start.
   std::uint32_t leadStart = 0;
   for (const FrameRecord& f : frames)
-    if (f.leadIn) { leadStart = f.at; break; }
+    if (f.leadIn) {
+      leadStart = f.at;
+      break;
+    }
   ASSERT_NE(leadStart, 0u);
   std::uint32_t firstBeep = 0;
   for (auto& [at, n] : beeps)
-    if (n > before) { firstBeep = at; break; }
+    if (n > before) {
+      firstBeep = at;
+      break;
+    }
   EXPECT_GT(firstBeep, leadStart + 900);
   EXPECT_LE(firstBeep, leadStart + 1199 + 17);
   int beepsInLeadIn = 0;
@@ -126,7 +142,10 @@ TEST_F(DisplayTest, WordParadeLeadInHidesTheItemAndBeepsOnce) {
   // The item appears after the lead-in's 1.5 s, 100 ms into its piece.
   std::uint32_t firstItem = 0;
   for (const Shown& s : shown)
-    if (s.screen == "ItemScreen" && s.extent.left >= 0) { firstItem = s.at; break; }
+    if (s.screen == "ItemScreen" && s.extent.left >= 0) {
+      firstItem = s.at;
+      break;
+    }
   EXPECT_GT(firstItem, leadStart + 1499 + 99);
   EXPECT_LT(firstItem, leadStart + 1499 + 99 + 40);
 
@@ -175,7 +194,8 @@ TEST_F(DisplayTest, SyllableEndingInASpaceIsFollowedByFortyMillisecondsOfGhost) 
 namespace {
 
 // A left click on the menu row, then on the row of the display mode in the mode menu.
-void ChooseMode(std::uint32_t at, int mode, const std::function<void(std::uint32_t, int, int)>& click) {
+void ChooseMode(std::uint32_t at, int mode,
+                const std::function<void(std::uint32_t, int, int)>& click) {
   const int row = mode == 0 ? 7 : mode - 1;
   click(at, 10, MenuBottom + 10);
   click(at + 60, 100, MenuBottom - 296 + 30 * row + 13);
@@ -190,11 +210,11 @@ TEST_F(DisplayTest, ModeChosenDuringADisplayShowsThePiecesOfItsItem) {
     const char16_t* earlier;  // shown first, in mode 4, so its letters are in the work arrays
     const char16_t* item;
     float displayTime;
-    int modeBefore;           // chosen while the earlier item waits
+    int modeBefore;  // chosen while the earlier item waits
     std::uint32_t beforeAt;
-    std::uint32_t nextAt;     // Right then (0: the word parade moves on by itself)
-    std::uint32_t chooseAt;   // mode 4 chosen then, during the second item
-    std::uint32_t endsBy;     // the second item's display is over by then
+    std::uint32_t nextAt;    // Right then (0: the word parade moves on by itself)
+    std::uint32_t chooseAt;  // mode 4 chosen then, during the second item
+    std::uint32_t endsBy;    // the second item's display is over by then
   };
   const Row rows[] = {
       // Chosen in the lead-in: the count of pieces is the four letters of "bofa".
@@ -208,20 +228,29 @@ TEST_F(DisplayTest, ModeChosenDuringADisplayShowsThePiecesOfItsItem) {
     UseWords({r.earlier, r.item});
     DisplayMode = 4;
     DisplayTime = r.displayTime;
-    struct Frame { int item; int mode; int leadIn; int piece; std::string screen; Extent extent; };
+    struct Frame {
+      int item;
+      int mode;
+      int leadIn;
+      int piece;
+      std::string screen;
+      Extent extent;
+    };
     std::vector<Frame> seen;
     onPresent = [&] {
       const bool itemScreen = TopScreenKind() == ScreenKind::ItemScreen;
       const int top = OriginY(48), bottom = top + ItemTextHeight(48);
-      seen.push_back({ItemNumber, DisplayMode, LeadInRunning, itemScreen ? TopScreen().display.piece : -1,
-                      ScreenKindName(TopScreenKind()), BrightExtent(TestReadCanvas(), top, bottom)});
+      seen.push_back({ItemNumber, DisplayMode, LeadInRunning,
+                      itemScreen ? TopScreen().display.piece : -1, ScreenKindName(TopScreenKind()),
+                      BrightExtent(TestReadCanvas(), top, bottom)});
     };
     Key(50, Key::Enter);
     ChooseMode(r.beforeAt, r.modeBefore, click);
     if (r.nextAt) Key(r.nextAt, Key::Right);
     ChooseMode(r.chooseAt, 4, click);
     RunUntil(r.endsBy);
-    SCOPED_TRACE(testing::Message() << "after " << TextToUtf8(r.earlier) << ", " << TextToUtf8(r.item));
+    SCOPED_TRACE(testing::Message()
+                 << "after " << TextToUtf8(r.earlier) << ", " << TextToUtf8(r.item));
     EXPECT_EQ(ItemNumber, 2);
     EXPECT_EQ(TopScreenKind(), ScreenKind::ContinueWait);
     const std::u16string item = r.item;
@@ -231,8 +260,10 @@ TEST_F(DisplayTest, ModeChosenDuringADisplayShowsThePiecesOfItsItem) {
       if (f.item != 2 || f.mode != 4 || f.screen != "ItemScreen" || f.extent.left < 0) continue;
       ASSERT_GE(f.piece, 0);
       ASSERT_LT(f.piece, int(item.size()));
-      EXPECT_NEAR(f.extent.left, x0 + ItemTextWidth(item.substr(0, f.piece), 48), 4) << "piece " << f.piece;
-      EXPECT_NEAR(f.extent.right, x0 + ItemTextWidth(item.substr(0, f.piece + 1), 48), 5) << "piece " << f.piece;
+      EXPECT_NEAR(f.extent.left, x0 + ItemTextWidth(item.substr(0, f.piece), 48), 4)
+          << "piece " << f.piece;
+      EXPECT_NEAR(f.extent.right, x0 + ItemTextWidth(item.substr(0, f.piece + 1), 48), 5)
+          << "piece " << f.piece;
       ++checked;
     }
     EXPECT_GT(checked, 0);
@@ -242,7 +273,10 @@ TEST_F(DisplayTest, ModeChosenDuringADisplayShowsThePiecesOfItsItem) {
 // At the shortest display time every piece is presented, in its place, for a good part of its
 // tenth of a second; flash reading shows the item for more than a frame.
 TEST_F(DisplayTest, ShortDisplayTimeStillPresentsEveryPiece) {
-  struct Row { int mode; std::uint32_t minShownMs; };
+  struct Row {
+    int mode;
+    std::uint32_t minShownMs;
+  };
   const Row rows[] = {{4, 30}, {7, 30}, {3, 30}, {1, 30}};
   const std::u16string item = u"chat";
   for (const Row& r : rows) {
@@ -259,7 +293,8 @@ TEST_F(DisplayTest, ShortDisplayTimeStillPresentsEveryPiece) {
       if (piece < 0 || piece >= count) return;
       if (!first[piece]) {
         first[piece] = TestNow();
-        extent[piece] = BrightExtent(TestReadCanvas(), OriginY(48), OriginY(48) + ItemTextHeight(48));
+        extent[piece] =
+            BrightExtent(TestReadCanvas(), OriginY(48), OriginY(48) + ItemTextHeight(48));
       }
       last[piece] = TestNow();
     };
@@ -299,7 +334,8 @@ TEST_F(DisplayTest, LineTooWideAtTwelvePixelsIsCutAsShortened) {
     std::vector<Extent> drawn;
     onPresent = [&] {
       if (TopScreenKind() == ScreenKind::ItemScreen)
-        drawn.push_back(BrightExtent(TestReadCanvas(), OriginY(48), OriginY(48) + ItemTextHeight(48)));
+        drawn.push_back(
+            BrightExtent(TestReadCanvas(), OriginY(48), OriginY(48) + ItemTextHeight(48)));
     };
     Key(50, Key::Enter);
     RunUntil(1400);  // nine letters at most, a tenth of a second each

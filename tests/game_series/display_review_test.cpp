@@ -42,7 +42,14 @@ class DisplayReviewTest : public SeriesTest {
 
 // Graphemes and syllable units, in order and mirrored: where each piece is drawn.
 TEST_F(DisplayReviewTest, GraphemeAndSyllablePiecesAppearAtTheirPlace) {
-  struct Row { int mode; int mirror; const char16_t* item; int piece; const char16_t* before; const char16_t* through; };
+  struct Row {
+    int mode;
+    int mirror;
+    const char16_t* item;
+    int piece;
+    const char16_t* before;
+    const char16_t* through;
+  };
   const Row rows[] = {
       {3, 0, u"chat", 0, u"", u"ch"},      {3, 0, u"chat", 1, u"ch", u"cha"},
       {6, 0, u"chat", 1, u"", u"cha"},     {6, 0, u"chat", 2, u"", u"chat"},
@@ -64,8 +71,10 @@ TEST_F(DisplayReviewTest, GraphemeAndSyllablePiecesAppearAtTheirPlace) {
     const auto piece = Between(r.piece * 500u + 120, r.piece * 500u + 480);
     ASSERT_FALSE(piece.empty()) << "mode " << r.mode << " piece " << r.piece;
     for (const Extent& e : piece) {
-      EXPECT_NEAR(e.left, x0 + ItemTextWidth(r.before, 48), 4) << "mode " << r.mode << " mirror " << r.mirror << " piece " << r.piece;
-      EXPECT_NEAR(e.right, x0 + ItemTextWidth(r.through, 48), 5) << "mode " << r.mode << " mirror " << r.mirror << " piece " << r.piece;
+      EXPECT_NEAR(e.left, x0 + ItemTextWidth(r.before, 48), 4)
+          << "mode " << r.mode << " mirror " << r.mirror << " piece " << r.piece;
+      EXPECT_NEAR(e.right, x0 + ItemTextWidth(r.through, 48), 5)
+          << "mode " << r.mode << " mirror " << r.mirror << " piece " << r.piece;
     }
   }
 }
@@ -116,7 +125,10 @@ TEST_F(DisplayReviewTest, UpperCaseItemIsCentredOnItsUpperCaseForm) {
 // Words that have no piece in a mode end their display at once; a mode that cuts syllables still
 // gives an empty item its one empty unit, which lasts its time.
 TEST_F(DisplayReviewTest, EmptyItemHasNoPieceExceptOneSyllableUnit) {
-  struct Row { int mode; bool lasts; };
+  struct Row {
+    int mode;
+    bool lasts;
+  };
   const Row rows[] = {{3, false}, {4, false}, {6, false}, {7, false}, {5, true}, {1, true}};
   for (const Row& r : rows) {
     SetUp();
@@ -137,7 +149,14 @@ TEST_F(DisplayReviewTest, EmptyItemHasNoPieceExceptOneSyllableUnit) {
 // The ghost of the whole item lies under the pieces, except when mirrored; the 40 ms hold after a
 // unit ending in a space shows it even when mirrored.
 TEST_F(DisplayReviewTest, GhostIsLeftOutWhenMirroredButShownInTheHold) {
-  struct Row { int mode; int mirror; const char16_t* item; std::uint32_t from, to; const char16_t* drawn; bool ghost; };
+  struct Row {
+    int mode;
+    int mirror;
+    const char16_t* item;
+    std::uint32_t from, to;
+    const char16_t* drawn;
+    bool ghost;
+  };
   const Row rows[] = {
       {7, 0, u"chat", 150, 450, u"c", true},
       {7, 1, u"chat", 150, 450, u"t", false},
@@ -159,7 +178,8 @@ TEST_F(DisplayReviewTest, GhostIsLeftOutWhenMirroredButShownInTheHold) {
     onPresent = [&] {
       const std::uint32_t t = TestNow() - ItemStartTime;
       const ScreenKind kind = TopScreenKind();
-      if (kind == ScreenKind::ItemScreen && ItemNumber == 1 && t >= r.from && t < r.to && during.pixels.empty())
+      if (kind == ScreenKind::ItemScreen && ItemNumber == 1 && t >= r.from && t < r.to &&
+          during.pixels.empty())
         during = TestReadCanvas();
       if (kind == ScreenKind::ContinueWait && after.pixels.empty()) after = TestReadCanvas();
     };
@@ -171,6 +191,7 @@ TEST_F(DisplayReviewTest, GhostIsLeftOutWhenMirroredButShownInTheHold) {
     for (int y = top; y < bottom; ++y)
       for (int x = from; x < to; ++x)
         if (during.At(x, y) != after.At(x, y)) ++differing;
-    EXPECT_EQ(differing > 0, r.ghost) << "mode " << r.mode << " mirror " << r.mirror << " from " << r.from;
+    EXPECT_EQ(differing > 0, r.ghost)
+        << "mode " << r.mode << " mirror " << r.mirror << " from " << r.from;
   }
 }

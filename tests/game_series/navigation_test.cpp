@@ -14,10 +14,12 @@ namespace {
 
 constexpr int KeyO = Key::A + 14, KeyP = Key::A + 15;
 
-const std::vector<std::u16string> Words = {u"w1", u"w2", u"w3", u"w4", u"w5", u"w6", u"w7",
-                                           u"w8", u"w9", u"w10", u"w11", u"w12"};
+const std::vector<std::u16string> Words = {u"w1", u"w2", u"w3", u"w4",  u"w5",  u"w6",
+                                           u"w7", u"w8", u"w9", u"w10", u"w11", u"w12"};
 
-bool EndsWithX(const std::u16string& line) { return line.size() >= 2 && line.substr(line.size() - 2) == u" X"; }
+bool EndsWithX(const std::u16string& line) {
+  return line.size() >= 2 && line.substr(line.size() - 2) == u" X";
+}
 
 // The milliseconds of a result line ("... - 2,345 s").
 int LineMillis(const std::u16string& line) {
@@ -38,11 +40,11 @@ TEST_F(SeriesTest, GoingBackAndForwardRewritesTheLineOnce) {
   DisplayTime = 0.3f;
   Key(50, Key::Enter);
   for (int i = 0; i < 5; ++i) Key(600 + 500 * i, Key::Right);  // items 1..5 closed
-  Key(700, Key::Space);                                       // item 2 scored
-  Key(3200, Key::Left);                                       // back to 5
-  Key(3700, Key::Left);                                       // back to 4
-  Key(4000, Key::Space);                                      // item 4 scored this time
-  Key(4400, Key::Right);                                      // line 4 again, then item 5
+  Key(700, Key::Space);                                        // item 2 scored
+  Key(3200, Key::Left);                                        // back to 5
+  Key(3700, Key::Left);                                        // back to 4
+  Key(4000, Key::Space);                                       // item 4 scored this time
+  Key(4400, Key::Right);                                       // line 4 again, then item 5
   std::uint32_t item6Chosen = 0;
   onPresent = [&] {
     if (ItemNumber == 6 && !item6Chosen) item6Chosen = ItemStartTime;
@@ -96,11 +98,11 @@ TEST_F(SeriesTest, AutomaticPointShowsInTheNextLine) {
 TEST_F(SeriesTest, OScoresAndAdvancesDeleteTakesAPointBack) {
   UseWords(Words);
   Key(50, Key::Enter);
-  Key(500, KeyO);       // item 1: point, line 1, item 2
+  Key(500, KeyO);          // item 1: point, line 1, item 2
   Key(1000, Key::Delete);  // score 0
   Key(1100, Key::Delete);  // stays 0
-  Key(1500, KeyO);       // item 2: point, item 3
-  Key(2000, KeyO);       // item 3: point, item 4
+  Key(1500, KeyO);         // item 2: point, item 3
+  Key(2000, KeyO);         // item 3: point, item 4
   RunUntil(2600);
   EXPECT_EQ(ItemNumber, 4);
   EXPECT_EQ(Score, 2);
@@ -115,7 +117,7 @@ TEST_F(SeriesTest, OWithTheScoreAtTheItemNumberStillAdvances) {
   UseWords(Words);
   Key(50, Key::Enter);
   Key(500, Key::Space);  // score 1 at item 1
-  Key(800, KeyO);      // no second point, but on to item 2
+  Key(800, KeyO);        // no second point, but on to item 2
   RunUntil(1400);
   EXPECT_EQ(Score, 1);
   EXPECT_EQ(ItemNumber, 2);
@@ -179,7 +181,8 @@ TEST_F(SeriesTest, WordParadeEndWaitsBeforeHome) {
   // The wait presents nothing: the board without the item, presented as it began, stays.
   std::uint32_t waitStart = 0, home = 0;
   for (size_t i = 1; i < frames.size(); ++i)
-    if (frames[i].screen == "HomeScreen" && frames[i - 1].screen != "HomeScreen" && frames[i].at > At(100)) {
+    if (frames[i].screen == "HomeScreen" && frames[i - 1].screen != "HomeScreen" &&
+        frames[i].at > At(100)) {
       waitStart = frames[i - 1].at;
       home = frames[i].at;
       break;
@@ -238,7 +241,10 @@ TEST_F(SeriesTest, SeeAgainInModeFourShowsTheWholeWord) {
 // Escape with the options plate open, or opening, leaves nothing behind on the home screen: a
 // click where the plate was starts a series and changes neither the size nor the case.
 TEST_F(SeriesTest, EscapeLeavesNoOptionsPlateBehind) {
-  struct Case { std::uint32_t escapeAt; int dx, dy; };
+  struct Case {
+    std::uint32_t escapeAt;
+    int dx, dy;
+  };
   const Case cases[] = {{1000, 30, 25}, {1000, 50, 60}, {1000, 300, -250}, {620, 50, 60}};
   for (const Case& c : cases) {
     SetUp();
@@ -249,7 +255,8 @@ TEST_F(SeriesTest, EscapeLeavesNoOptionsPlateBehind) {
     Key(c.escapeAt, Key::Escape);
     Click(1500, OptionsPanelX + c.dx, OptionsPanelY + c.dy);
     RunUntil(1900);
-    SCOPED_TRACE(testing::Message() << "escape at " << c.escapeAt << ", click at +" << c.dx << ", +" << c.dy);
+    SCOPED_TRACE(testing::Message()
+                 << "escape at " << c.escapeAt << ", click at +" << c.dx << ", +" << c.dy);
     EXPECT_EQ(FrameAt(1400).screen, "HomeScreen");
     EXPECT_EQ(FontSize, 48);
     EXPECT_EQ(CaseMode, 0);
@@ -281,7 +288,9 @@ TEST_F(SeriesTest, SeriesEndForgetsAnOpeningPlate) {
 // The next and previous arrows look pressed in every frame of their 200 ms press, not only in
 // the first.
 TEST_F(SeriesTest, PressedArrowShowsWhileThePressLasts) {
-  struct Case { bool previous; };
+  struct Case {
+    bool previous;
+  };
   for (const Case c : {Case{false}, Case{true}}) {
     SetUp();
     UseWords(Words);

@@ -3,7 +3,13 @@
 #include "game/series.h"
 
 TEST(ResultLineFormat, NumberItemTimeAndMark) {
-  struct Row { int number; const char16_t* item; unsigned ms; bool correct; const char16_t* line; };
+  struct Row {
+    int number;
+    const char16_t* item;
+    unsigned ms;
+    bool correct;
+    const char16_t* line;
+  };
   const Row rows[] = {
       {3, u"balo", 2345, false, u"3 -  balo - 2,345 s X"},
       {12, u"pilu", 57, true, u"12 -  pilu - 0,057 s"},

@@ -69,5 +69,6 @@ TEST_F(SeriesTest, NoLineOfAnEarlierSeriesIsListed) {
   ShowResultsWindow();
   ASSERT_EQ(TestWindows().size(), before + 1);
   const std::u16string text = TestWindows().back().text;
-  EXPECT_EQ(text.substr(0, text.find(u"\r\n\r\n")).find(u"\r\n"), std::u16string::npos) << TextToUtf8(text);
+  EXPECT_EQ(text.substr(0, text.find(u"\r\n\r\n")).find(u"\r\n"), std::u16string::npos)
+      << TextToUtf8(text);
 }

@@ -34,7 +34,8 @@ TEST_F(SeriesTest, EveryModeDrawsFromTheItemOrigin) {
       if (seen.left < 0 && TestNow() >= probeAt && TopScreenKind() == ScreenKind::ItemScreen) {
         TestCanvas canvas = TestReadCanvas();
         seen = BrightExtent(canvas, OriginY(48), OriginY(48) + ItemTextHeight(48));
-        if (shots) TestSavePng(canvas, std::string(shots) + "/mode" + std::to_string(mode) + ".png");
+        if (shots)
+          TestSavePng(canvas, std::string(shots) + "/mode" + std::to_string(mode) + ".png");
       }
     };
     Key(50, Key::Enter);
@@ -67,7 +68,10 @@ struct DecorScope {
 // background advances every third pass, drawn or not.
 TEST_F(SeriesTest, AnimatedHomeScreenPacesDrawnPassesAndAdvancesOnEveryPass) {
   DecorScope keep;
-  struct Case { int frameSkip, passesPerDraw; std::uint32_t minGap, maxGap; };
+  struct Case {
+    int frameSkip, passesPerDraw;
+    std::uint32_t minGap, maxGap;
+  };
   const Case cases[] = {{0, 1, 16, 31}, {1, 1, 16, 31}, {2, 2, 32, 40}};
   for (const Case& c : cases) {
     SetUp();
@@ -84,20 +88,25 @@ TEST_F(SeriesTest, AnimatedHomeScreenPacesDrawnPassesAndAdvancesOnEveryPass) {
     }
     // Present k (from 0) is made on pass k * passesPerDraw + 1, after that pass's advance.
     for (size_t k = 0; k < steps.size(); ++k)
-      EXPECT_EQ(steps[k], int((k * c.passesPerDraw + 1) / 3)) << "FrameSkip " << c.frameSkip << " present " << k;
+      EXPECT_EQ(steps[k], int((k * c.passesPerDraw + 1) / 3))
+          << "FrameSkip " << c.frameSkip << " present " << k;
   }
 }
 
 TEST_F(SeriesTest, AnimatedHomeScreenStoresThePointerSumAsTheFirstSlotOffset) {
   DecorScope keep;
   DecorOn = true;
-  struct Case { int x, y, expected; };
+  struct Case {
+    int x, y, expected;
+  };
   const Case cases[] = {{5, 10, 20}, {0, 0, 20}, {12, 8, 20}, {13, 8, 21}, {300, 200, 500}};
   std::vector<std::int32_t> seen(std::size(cases), -1);
-  for (size_t i = 0; i < std::size(cases); ++i) TestPointerMove(At(100 + 200 * i), cases[i].x, cases[i].y);
+  for (size_t i = 0; i < std::size(cases); ++i)
+    TestPointerMove(At(100 + 200 * i), cases[i].x, cases[i].y);
   onPresent = [&] {
     const std::uint32_t t = TestNow() - start_;
-    if (t >= 100 && (t - 100) % 200 > 100 && (t - 100) / 200 < std::size(cases)) seen[(t - 100) / 200] = SlotOffsets[0];
+    if (t >= 100 && (t - 100) % 200 > 100 && (t - 100) / 200 < std::size(cases))
+      seen[(t - 100) / 200] = SlotOffsets[0];
   };
   RunUntil(100 + 200 * std::size(cases));
   for (size_t i = 0; i < std::size(cases); ++i)
@@ -122,13 +131,15 @@ TEST_F(SeriesTest, ItemSlotWrapsAtFiftyAndCarriesIntoTheNextSeries) {
       TestKeyPress(TestNow() + 30, Key::Right);  // pending until the second series runs
     }
     wasRunning = SeriesRunning;
-    if (ItemNumber > 0 && (ItemNumber != lastItem || series != lastSeries)) chosen.emplace_back(ItemNumber, ItemSlot);
+    if (ItemNumber > 0 && (ItemNumber != lastItem || series != lastSeries))
+      chosen.emplace_back(ItemNumber, ItemSlot);
     lastItem = ItemNumber;
     lastSeries = series;
   };
   Key(50, Key::Enter);
   RunUntil(20000);
-  const std::vector<std::pair<int, int>> expected = {{1, 49}, {2, 0}, {3, 1}, {1, 2}, {2, 2}, {3, 3}};
+  const std::vector<std::pair<int, int>> expected = {{1, 49}, {2, 0}, {3, 1},
+                                                     {1, 2},  {2, 2}, {3, 3}};
   EXPECT_EQ(chosen, expected);
   EXPECT_EQ(series, 2);
   EXPECT_EQ(ItemSlot, 3);
@@ -207,10 +218,14 @@ TEST_F(SeriesTest, WordParadePauseShowsTheItemInItsStoredCase) {
 // limits, the syllable keys (the last one tested in a call wins) and the Ctrl chords.
 TEST_F(SeriesTest, OptionKeysStepAndClampAsTheHandlerTestsThem) {
   const int syllablesBefore = SyllablesPerItem;
-  struct TimeCase { float start; int key; float expected; };
-  const TimeCase times[] = {{0.1f, Key::Down, 0.0f},           {0.05f, Key::Down, 0.0f},
-                            {2.0f, Key::Down, 2.0f - 0.1f},     {19.9f, Key::Up, 20.0f},
-                            {20.0f, Key::Up, 30.0f},            {30.0f, Key::Up, 30.0f},
+  struct TimeCase {
+    float start;
+    int key;
+    float expected;
+  };
+  const TimeCase times[] = {{0.1f, Key::Down, 0.0f},        {0.05f, Key::Down, 0.0f},
+                            {2.0f, Key::Down, 2.0f - 0.1f}, {19.9f, Key::Up, 20.0f},
+                            {20.0f, Key::Up, 30.0f},        {30.0f, Key::Up, 30.0f},
                             {0.0f, Key::Up, 0.1f}};
   for (const TimeCase& c : times) {
     SetUp();
@@ -219,9 +234,13 @@ TEST_F(SeriesTest, OptionKeysStepAndClampAsTheHandlerTestsThem) {
     RunUntil(200);
     EXPECT_FLOAT_EQ(DisplayTime, c.expected) << "from " << c.start << " key " << c.key;
   }
-  struct SizeCase { int start, key, expected; };
-  const SizeCase sizes[] = {{78, Key::NumpadPlus, 80}, {80, Key::NumpadPlus, 80},
-                            {14, Key::NumpadMinus, 12}, {12, Key::NumpadMinus, 12}};
+  struct SizeCase {
+    int start, key, expected;
+  };
+  const SizeCase sizes[] = {{78, Key::NumpadPlus, 80},
+                            {80, Key::NumpadPlus, 80},
+                            {14, Key::NumpadMinus, 12},
+                            {12, Key::NumpadMinus, 12}};
   for (const SizeCase& c : sizes) {
     SetUp();
     FontSize = c.start;
@@ -229,7 +248,10 @@ TEST_F(SeriesTest, OptionKeysStepAndClampAsTheHandlerTestsThem) {
     RunUntil(200);
     EXPECT_EQ(FontSize, c.expected) << "from " << c.start << " key " << c.key;
   }
-  struct SyllableCase { std::vector<int> keys; int expected; };
+  struct SyllableCase {
+    std::vector<int> keys;
+    int expected;
+  };
   const SyllableCase syllables[] = {{{Key::Digit0 + 3, Key::Numpad0 + 5}, 5},
                                     {{Key::Numpad0 + 5, Key::Digit0 + 3}, 5},
                                     {{Key::Numpad0 + 7}, 7},
@@ -301,15 +323,23 @@ TEST_F(SeriesTest, EveryPauseFrameShowsThePlayButton) {
   ASSERT_GT(pauseFrames.size(), 2u);
   EXPECT_EQ(pauseFrames.back().first, 0);
   for (size_t i = 0; i < pauseFrames.size(); ++i)
-    EXPECT_EQ(pauseFrames[i].second, pressed) << "pause frame " << i << " of " << pauseFrames.size();
+    EXPECT_EQ(pauseFrames[i].second, pressed)
+        << "pause frame " << i << " of " << pauseFrames.size();
 }
 
 // A left click starts a series from the home screen only right of the left panel, and only when no
 // menu or plate is open to take it.
 TEST_F(SeriesTest, HomeClickStartsASeriesOnlyRightOfThePanelWithNothingOpen) {
-  struct Case { int x; int open; bool starts; };  // open: 0 none, 1 mode menu, 2 item menu, 3 plate
-  const Case cases[] = {{PanelWidth + 1, 0, true}, {PanelWidth, 0, false}, {PanelWidth + 300, 1, false},
-                        {PanelWidth + 300, 2, false}, {PanelWidth + 300, 3, false}};
+  struct Case {
+    int x;
+    int open;
+    bool starts;
+  };  // open: 0 none, 1 mode menu, 2 item menu, 3 plate
+  const Case cases[] = {{PanelWidth + 1, 0, true},
+                        {PanelWidth, 0, false},
+                        {PanelWidth + 300, 1, false},
+                        {PanelWidth + 300, 2, false},
+                        {PanelWidth + 300, 3, false}};
   for (const Case& c : cases) {
     SetUp();
     ModeMenuOpen = c.open == 1;
@@ -317,7 +347,8 @@ TEST_F(SeriesTest, HomeClickStartsASeriesOnlyRightOfThePanelWithNothingOpen) {
     OptionsPanelOpen = c.open == 3;
     Click(100, c.x, WindowHeight / 2 - 100);
     RunUntil(300);
-    EXPECT_EQ(TopScreenKind() != ScreenKind::HomeScreen, c.starts) << "x " << c.x << " open " << c.open;
+    EXPECT_EQ(TopScreenKind() != ScreenKind::HomeScreen, c.starts)
+        << "x " << c.x << " open " << c.open;
     EXPECT_EQ(StartRequest, c.starts ? 1 : 0) << "x " << c.x << " open " << c.open;
     ModeMenuOpen = ItemMenuOpen = OptionsPanelOpen = 0;
   }

@@ -69,8 +69,10 @@ void SeriesTest::SetUp() {
   start_ = TestNow() + 1;
   frames.clear();
   TestOnPresent([this] {
-    FrameRecord r{TestNow(), ScreenKindName(TopScreenKind()), ItemNumber, LeadInRunning, CurrentItem,
-                  Score, ResultCount, Paused};
+    FrameRecord r{TestNow(),   ScreenKindName(TopScreenKind()),
+                  ItemNumber,  LeadInRunning,
+                  CurrentItem, Score,
+                  ResultCount, Paused};
     frames.push_back(r);
     if (onPresent) onPresent();
   });

@@ -48,7 +48,9 @@ class SeriesTest : public ::testing::Test {
 
 // Leftmost and rightmost columns in rows [top, bottom) of the board with a bright (text) pixel,
 // -1 when none.
-struct Extent { int left = -1, right = -1; };
+struct Extent {
+  int left = -1, right = -1;
+};
 Extent BrightExtent(const TestCanvas& canvas, int top, int bottom);
 // Width of a text in the item font of that size.
 int ItemTextWidth(const std::u16string& text, int fontSize);

@@ -20,16 +20,19 @@ int WidthForLimit(int limit) { return PanelWidth + 141 + limit; }
 
 TEST_F(SeriesTest, FitWordFontPicksLargestSizeThatFits) {
   WindowWidthScope scope;
-  struct Row { int fontSize; int caseMode; const char16_t* item; int limitFromWidthAt; int expectedSize; };
+  struct Row {
+    int fontSize;
+    int caseMode;
+    const char16_t* item;
+    int limitFromWidthAt;
+    int expectedSize;
+  };
   // limitFromWidthAt: 0 keeps the window; otherwise the limit is the item's width at that size
   // (cased), so that size just fails to fit.
   const Row rows[] = {
-      {80, 0, u"chat", 0, 80},
-      {40, 0, u"chat", 0, 40},
-      {36, 0, u"chat", 0, 36},
-      {48, 0, u"", 0, 48},
-      {48, 0, u"chat", 48, 44},   // a width equal to the limit does not fit
-      {48, 1, u"chat", 48, 44},   // measured in upper case
+      {80, 0, u"chat", 0, 80},  {40, 0, u"chat", 0, 40},  {36, 0, u"chat", 0, 36},
+      {48, 0, u"", 0, 48},      {48, 0, u"chat", 48, 44},  // a width equal to the limit does not fit
+      {48, 1, u"chat", 48, 44},                            // measured in upper case
   };
   for (const Row& r : rows) {
     WindowWidth = scope.saved;
@@ -41,7 +44,8 @@ TEST_F(SeriesTest, FitWordFontPicksLargestSizeThatFits) {
       WindowWidth = WidthForLimit(ItemTextWidth(cased, r.limitFromWidthAt));
     }
     FitWordFont();
-    EXPECT_EQ(WordFont, ItemFontForSize(r.expectedSize)) << "size " << r.fontSize << " item " << r.limitFromWidthAt;
+    EXPECT_EQ(WordFont, ItemFontForSize(r.expectedSize))
+        << "size " << r.fontSize << " item " << r.limitFromWidthAt;
     EXPECT_EQ(CurrentItem, r.item);
   }
 }

@@ -21,8 +21,7 @@ const std::vector<std::string> LatinLabels = {
     "Editeur de listes :",
 };
 
-std::string FileOf(const std::vector<std::string>& values)
-{
+std::string FileOf(const std::vector<std::string>& values) {
   std::vector<std::string> lines;
   for (size_t k = 0; k < 6; ++k) {
     lines.push_back(LatinLabels[k]);
@@ -35,18 +34,15 @@ struct PreferencesFolder {
   std::string documents = MakeTempFolder();
   std::string file = documents + "/Quenzari/preferences.txt";
   std::string partial = file + ".tmp";
-  PreferencesFolder(bool withUserFolder = true)
-  {
-    if (withUserFolder)
-      std::filesystem::create_directory(documents + "/Quenzari");
+  PreferencesFolder(bool withUserFolder = true) {
+    if (withUserFolder) std::filesystem::create_directory(documents + "/Quenzari");
     BeginTestMode(documents);
   }
 };
 
 }  // namespace
 
-TEST(ParseInt, ReadsTheIntegerRule)
-{
+TEST(ParseInt, ReadsTheIntegerRule) {
   struct Case {
     std::u16string text;
     int value;
@@ -84,8 +80,7 @@ TEST(ParseInt, ReadsTheIntegerRule)
     EXPECT_EQ(ParseInt(c.text), c.value) << std::string(c.text.begin(), c.text.end());
 }
 
-TEST(PreferencesFile, EditorWritesTwelveLatin1LinesThatReadBack)
-{
+TEST(PreferencesFile, EditorWritesTwelveLatin1LinesThatReadBack) {
   PreferencesFolder folder;
   EditorPreferences prefs;
   prefs.WindowWidth = -128;
@@ -96,10 +91,9 @@ TEST(PreferencesFile, EditorWritesTwelveLatin1LinesThatReadBack)
   prefs.ListEditorPath = u"C:\\Program Files\\Éditeur\\bloc notes.exe";
   WritePreferencesFile(prefs);
 
-  EXPECT_EQ(ReadBytes(folder.file),
-            FileOf({"-128", "664", "12", "non", "2",
-                    "C:\\Program Files\\\xC9"
-                    "diteur\\bloc notes.exe"}));
+  EXPECT_EQ(ReadBytes(folder.file), FileOf({"-128", "664", "12", "non", "2",
+                                            "C:\\Program Files\\\xC9"
+                                            "diteur\\bloc notes.exe"}));
 
   EditorPreferences back = ReadEditorPreferences();
   EXPECT_EQ(back.WindowWidth, -128);
@@ -112,27 +106,25 @@ TEST(PreferencesFile, EditorWritesTwelveLatin1LinesThatReadBack)
 
   // Saving what was read gives the same bytes again.
   WritePreferencesFile(back);
-  EXPECT_EQ(ReadBytes(folder.file),
-            FileOf({"-128", "664", "12", "non", "2",
-                    "C:\\Program Files\\\xC9"
-                    "diteur\\bloc notes.exe"}));
+  EXPECT_EQ(ReadBytes(folder.file), FileOf({"-128", "664", "12", "non", "2",
+                                            "C:\\Program Files\\\xC9"
+                                            "diteur\\bloc notes.exe"}));
   EXPECT_FALSE(std::filesystem::exists(folder.partial));
 }
 
-TEST(PreferencesFile, SaveReplacesALeftoverPartialFile)
-{
+TEST(PreferencesFile, SaveReplacesALeftoverPartialFile) {
   PreferencesFolder folder;
   WriteBytes(folder.file, "old\r\n");
   WriteBytes(folder.partial, "cut off by an earlier failed sa");
   EditorPreferences prefs = EditorDefaultPreferences();
   WritePreferencesFile(prefs);
-  EXPECT_EQ(ReadBytes(folder.file), FileOf({"960", "680", "4", "oui", "0", "C:\\Windows\\notepad.exe"}));
+  EXPECT_EQ(ReadBytes(folder.file),
+            FileOf({"960", "680", "4", "oui", "0", "C:\\Windows\\notepad.exe"}));
   EXPECT_FALSE(std::filesystem::exists(folder.partial));
 }
 
 // A save that cannot complete leaves the old file as it was.
-TEST(PreferencesFile, FailedSaveKeepsTheOldFile)
-{
+TEST(PreferencesFile, FailedSaveKeepsTheOldFile) {
   const std::string old = FileOf({"1024", "700", "6", "non", "1", "/usr/bin/gedit"});
   struct Case {
     const char* name;
@@ -142,8 +134,8 @@ TEST(PreferencesFile, FailedSaveKeepsTheOldFile)
   } cases[] = {
       // Every write to /dev/full fails as on a full disk.
       {"disk full",
-       [](const PreferencesFolder& f) { std::filesystem::create_symlink("/dev/full", f.partial); }, false,
-       "/dev/full"},
+       [](const PreferencesFolder& f) { std::filesystem::create_symlink("/dev/full", f.partial); },
+       false, "/dev/full"},
       {"file cannot be replaced",
        [](const PreferencesFolder& f) {
          std::filesystem::remove(f.file);
@@ -154,8 +146,7 @@ TEST(PreferencesFile, FailedSaveKeepsTheOldFile)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (!std::filesystem::exists(c.needs))
-      continue;
+    if (!std::filesystem::exists(c.needs)) continue;
     PreferencesFolder folder;
     WriteBytes(folder.file, old);
     c.arrange(folder);
@@ -167,13 +158,13 @@ TEST(PreferencesFile, FailedSaveKeepsTheOldFile)
       EXPECT_EQ(ReadBytes(folder.file + "/inside"), "kept");
     else
       EXPECT_EQ(ReadBytes(folder.file), old);
-    EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(folder.partial)), c.partialLeft);
+    EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(folder.partial)),
+              c.partialLeft);
   }
 }
 
 // When no file can be made beside it, the file is written in place rather than not at all.
-TEST(PreferencesFile, WithoutRoomBesideItTheFileIsWrittenInPlace)
-{
+TEST(PreferencesFile, WithoutRoomBesideItTheFileIsWrittenInPlace) {
   const std::string saved = FileOf({"960", "680", "4", "oui", "0", "C:\\Windows\\notepad.exe"});
   struct Case {
     const char* name;
@@ -199,8 +190,7 @@ TEST(PreferencesFile, WithoutRoomBesideItTheFileIsWrittenInPlace)
 }
 
 // A preferences.txt that is a link stays one: the file it points to gets the new values.
-TEST(PreferencesFile, SaveWritesThroughALink)
-{
+TEST(PreferencesFile, SaveWritesThroughALink) {
   const std::string saved = FileOf({"960", "680", "4", "oui", "0", "C:\\Windows\\notepad.exe"});
   struct Case {
     const char* name;
@@ -218,8 +208,7 @@ TEST(PreferencesFile, SaveWritesThroughALink)
     PreferencesFolder folder;
     std::filesystem::create_directory(folder.documents + "/ailleurs");
     const std::string target = folder.documents + "/" + c.target;
-    if (std::string(c.name) != "dangling link")
-      WriteBytes(target, "old\r\n");
+    if (std::string(c.name) != "dangling link") WriteBytes(target, "old\r\n");
     std::string pointsTo = c.link.empty() ? target : c.link;
     if (!c.middle.empty()) {
       std::filesystem::create_symlink(target, folder.documents + "/" + c.middle);
@@ -238,13 +227,14 @@ TEST(PreferencesFile, SaveWritesThroughALink)
 
 // A list editor whose path does not fit Latin-1 comes back as it was: such a file is UTF-8 behind
 // a byte-order mark. The bytes of a folder named in Latin-1 stay those bytes.
-TEST(PreferencesFile, PathsBeyondLatin1SurviveTheRoundTrip)
-{
+TEST(PreferencesFile, PathsBeyondLatin1SurviveTheRoundTrip) {
   const std::u16string paths[] = {
       u"/home/s\u0153ur/\u00C9diteur \u20AC/ed",
-      PathFromSystemBytes("/opt/\xE9" "diteur/bin/ed"),
+      PathFromSystemBytes("/opt/\xE9"
+                          "diteur/bin/ed"),
       u"C:\\Program Files\\\u0152uvres\\ed.exe",
-      PathFromSystemBytes("/home/\xE9l\xE8ve/l\xC3\xA9" "a/\xF0\x9F\x98\x80.exe"),
+      PathFromSystemBytes("/home/\xE9l\xE8ve/l\xC3\xA9"
+                          "a/\xF0\x9F\x98\x80.exe"),
   };
   for (const std::u16string& path : paths) {
     SCOPED_TRACE(PathToSystemBytes(path));
@@ -268,25 +258,23 @@ TEST(PreferencesFile, PathsBeyondLatin1SurviveTheRoundTrip)
   }
 }
 
-TEST(PreferencesFile, EmptyEditorPathIsSavedAsNotepadAndKept)
-{
+TEST(PreferencesFile, EmptyEditorPathIsSavedAsNotepadAndKept) {
   PreferencesFolder folder;
   EditorPreferences prefs = EditorDefaultPreferences();
   WritePreferencesFile(prefs);
   EXPECT_EQ(prefs.ListEditorPath, u"C:\\Windows\\notepad.exe");
-  EXPECT_EQ(ReadBytes(folder.file), FileOf({"960", "680", "4", "oui", "0", "C:\\Windows\\notepad.exe"}));
+  EXPECT_EQ(ReadBytes(folder.file),
+            FileOf({"960", "680", "4", "oui", "0", "C:\\Windows\\notepad.exe"}));
 }
 
-TEST(PreferencesFile, SaveWithoutUserFolderWritesNothing)
-{
+TEST(PreferencesFile, SaveWithoutUserFolderWritesNothing) {
   PreferencesFolder folder(false);
   EditorPreferences prefs = EditorDefaultPreferences();
   WritePreferencesFile(prefs);
   EXPECT_TRUE(std::filesystem::is_empty(folder.documents));
 }
 
-TEST(PreferencesFile, EditorDefaultsWithoutFile)
-{
+TEST(PreferencesFile, EditorDefaultsWithoutFile) {
   PreferencesFolder folder;
   EditorPreferences prefs = ReadEditorPreferences();
   EXPECT_EQ(prefs.WindowWidth, 960);
@@ -298,11 +286,11 @@ TEST(PreferencesFile, EditorDefaultsWithoutFile)
   EXPECT_EQ(prefs.ShownProgramName, u"");
 }
 
-TEST(PreferencesFile, EditorReadsLinesByPositionOnly)
-{
+TEST(PreferencesFile, EditorReadsLinesByPositionOnly) {
   PreferencesFolder folder;
   // LF-only ends, a stray CR, labels that say anything, and lines past the twelfth.
-  WriteBytes(folder.file, std::string("x\n $3C0 px\n\nab\rc\n\n\n\nO\n\n1\n\n/usr/bin/gedit\nextra\n"));
+  WriteBytes(folder.file,
+             std::string("x\n $3C0 px\n\nab\rc\n\n\n\nO\n\n1\n\n/usr/bin/gedit\nextra\n"));
   EditorPreferences prefs = ReadEditorPreferences();
   EXPECT_EQ(prefs.WindowWidth, 960);
   EXPECT_EQ(prefs.WindowHeight, 0);
@@ -313,12 +301,11 @@ TEST(PreferencesFile, EditorReadsLinesByPositionOnly)
   EXPECT_EQ(prefs.ShownProgramName, u"gedit");
 }
 
-TEST(PreferencesFile, AnimationsLineReadsOuiOnlyForALeadingO)
-{
+TEST(PreferencesFile, AnimationsLineReadsOuiOnlyForALeadingO) {
   struct Case {
     std::string line8;
     std::u16string decor;
-  } cases[] = {{"oui", u"oui"}, {"Oui", u"oui"}, {"o", u"oui"},     {"OUI", u"oui"},
+  } cases[] = {{"oui", u"oui"}, {"Oui", u"oui"},  {"o", u"oui"},   {"OUI", u"oui"},
                {"", u"non"},    {" oui", u"non"}, {"non", u"non"}, {"yes", u"non"}};
   for (const auto& c : cases) {
     PreferencesFolder folder;
@@ -327,8 +314,7 @@ TEST(PreferencesFile, AnimationsLineReadsOuiOnlyForALeadingO)
   }
 }
 
-TEST(PreferencesFile, NulByteEndsAValueLine)
-{
+TEST(PreferencesFile, NulByteEndsAValueLine) {
   PreferencesFolder folder;
   // The bytes after the NUL are read as line 3, a label.
   WriteBytes(folder.file, std::string("w\r\n800", 6) + std::string(1, '\0') + "h\r\n700\r\n");

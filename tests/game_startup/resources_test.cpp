@@ -27,22 +27,38 @@ struct DecorOnly {
 };
 
 const Fixed FixedPictures[] = {
-    {&ImgBordTabHG, "images/bordtabhg.lif"},        {&ImgBordTabH, "images/bordtabh.lif"},
-    {&ImgBordTabHD, "images/bordtabhd.lif"},        {&ImgBordTabBG, "images/bordtabbg.lif"},
-    {&ImgBordTabB, "images/bordtabb.lif"},          {&ImgBordTabBD, "images/bordtabbd.lif"},
-    {&ImgSol, "images/sol.lif"},                    {&ImgInfini, "images/infini.lif"},
-    {&ImgBordureGauche, "images/borduregauche.lif"}, {&ImgBordureDroite, "images/borduredroite.lif"},
-    {&ImgBordureHaut, "images/bordurehaut.lif"},    {&ImgBordureBas, "images/bordurebas.lif"},
-    {&ImgCoinHautGauche, "images/coinhautgauche.lif"}, {&ImgCoinHautDroit, "images/coinhautdroit.lif"},
-    {&ImgCoinBasDroite, "images/coinbasdroite.lif"}, {&ImgCoinBasGauche, "images/coinbasgauche.lif"},
-    {&ImgTitle, "images/vizotitre2.lif"},           {&ImgButtonOff, "images/bouton1b.lif"},
-    {&ImgButtonOn, "images/bouton2b.lif"},          {&ImgLongButtonOff, "images/bouton1btlong.lif"},
-    {&ImgLongButtonOn, "images/bouton2btlong.lif"}, {&ImgArrowButtonUp, "images/bouton1d.lif"},
-    {&ImgArrowButtonDown, "images/bouton2d.lif"},   {&ImgExportPlate, "images/boutonexport.lif"},
-    {&ImgMenuPlate1, "images/plaquemenu1.lif"},     {&ImgMenuPlate2, "images/plaquemenu2.lif"},
-    {&ImgRadio1, "images/radio1.lif"},              {&ImgRadio2, "images/radio2.lif"},
-    {&ImgEditorIcon, "images/boutonr1a.lif"},       {&ImgClearIcon, "images/boutonr1b.lif"},
-    {&ImgHomeTile, "images/ci.lif"},                {&ImgPauseButton, "images/boutpause.lif"},
+    {&ImgBordTabHG, "images/bordtabhg.lif"},
+    {&ImgBordTabH, "images/bordtabh.lif"},
+    {&ImgBordTabHD, "images/bordtabhd.lif"},
+    {&ImgBordTabBG, "images/bordtabbg.lif"},
+    {&ImgBordTabB, "images/bordtabb.lif"},
+    {&ImgBordTabBD, "images/bordtabbd.lif"},
+    {&ImgSol, "images/sol.lif"},
+    {&ImgInfini, "images/infini.lif"},
+    {&ImgBordureGauche, "images/borduregauche.lif"},
+    {&ImgBordureDroite, "images/borduredroite.lif"},
+    {&ImgBordureHaut, "images/bordurehaut.lif"},
+    {&ImgBordureBas, "images/bordurebas.lif"},
+    {&ImgCoinHautGauche, "images/coinhautgauche.lif"},
+    {&ImgCoinHautDroit, "images/coinhautdroit.lif"},
+    {&ImgCoinBasDroite, "images/coinbasdroite.lif"},
+    {&ImgCoinBasGauche, "images/coinbasgauche.lif"},
+    {&ImgTitle, "images/vizotitre2.lif"},
+    {&ImgButtonOff, "images/bouton1b.lif"},
+    {&ImgButtonOn, "images/bouton2b.lif"},
+    {&ImgLongButtonOff, "images/bouton1btlong.lif"},
+    {&ImgLongButtonOn, "images/bouton2btlong.lif"},
+    {&ImgArrowButtonUp, "images/bouton1d.lif"},
+    {&ImgArrowButtonDown, "images/bouton2d.lif"},
+    {&ImgExportPlate, "images/boutonexport.lif"},
+    {&ImgMenuPlate1, "images/plaquemenu1.lif"},
+    {&ImgMenuPlate2, "images/plaquemenu2.lif"},
+    {&ImgRadio1, "images/radio1.lif"},
+    {&ImgRadio2, "images/radio2.lif"},
+    {&ImgEditorIcon, "images/boutonr1a.lif"},
+    {&ImgClearIcon, "images/boutonr1b.lif"},
+    {&ImgHomeTile, "images/ci.lif"},
+    {&ImgPauseButton, "images/boutpause.lif"},
     {&ImgPlayButton, "images/boutplay.lif"},
 };
 
@@ -91,8 +107,7 @@ const DecorOnly DecorOnlyPictures[] = {
     {&ImgConfettiB, "images/confetb.lif", 6, 4, 5},
 };
 
-void SavePicture(const std::string& folder, const std::string& file, int w, int h)
-{
+void SavePicture(const std::string& folder, const std::string& file, int w, int h) {
   TestCanvas canvas;
   canvas.width = w;
   canvas.height = h;
@@ -106,8 +121,7 @@ struct ProgramFolder {
   std::string path = MakeTempFolder();
   std::map<std::string, int> widths;
 
-  ProgramFolder()
-  {
+  ProgramFolder() {
     std::filesystem::create_directories(path + "/images");
     std::filesystem::create_directories(path + "/animations");
     BeginTestMode(MakeTempFolder(), path);
@@ -116,8 +130,7 @@ struct ProgramFolder {
       widths[file] = width;
       SavePicture(path, file, width++, 3);
     };
-    for (const auto& p : FixedPictures)
-      single(p.file);
+    for (const auto& p : FixedPictures) single(p.file);
     for (const auto& p : VaryingPictures) {
       single(p.on);
       single(p.off);
@@ -128,16 +141,13 @@ struct ProgramFolder {
       else
         SavePicture(path, p.file, p.cellW * p.frames, p.cellH);
     };
-    for (const auto& p : DecoratedOrBlank)
-      decorOnly(p);
-    for (const auto& p : DecorOnlyPictures)
-      decorOnly(p);
+    for (const auto& p : DecoratedOrBlank) decorOnly(p);
+    for (const auto& p : DecorOnlyPictures) decorOnly(p);
   }
 };
 
 // A 960 x 680 window with 4 columns, the resources coming from the program folder given.
-void OpenWindowFor(const std::string& program, bool decorations)
-{
+void OpenWindowFor(const std::string& program, bool decorations) {
   BeginTestMode(MakeTempFolder(), program);
   DecorOn = decorations;
   WindowWidth = 960;
@@ -148,14 +158,12 @@ void OpenWindowFor(const std::string& program, bool decorations)
   ASSERT_EQ(OpenGraphicsWindow(WindowWidth, WindowHeight, 0, 60, 0), 1);
 }
 
-void LoadCatalogue(const ProgramFolder& folder, bool decorations)
-{
+void LoadCatalogue(const ProgramFolder& folder, bool decorations) {
   OpenWindowFor(folder.path, decorations);
   LoadPictures();
 }
 
-void ExpectStrip(Image* picture, const DecorOnly& p)
-{
+void ExpectStrip(Image* picture, const DecorOnly& p) {
   ASSERT_NE(picture, nullptr) << p.file;
   EXPECT_EQ(ImageWidth(picture), p.cellW) << p.file;
   EXPECT_EQ(ImageHeight(picture), p.cellH) << p.file;
@@ -164,36 +172,30 @@ void ExpectStrip(Image* picture, const DecorOnly& p)
 
 }  // namespace
 
-TEST(Catalogue, DecorationsOnLoadTheDecoratedSet)
-{
+TEST(Catalogue, DecorationsOnLoadTheDecoratedSet) {
   ProgramFolder folder;
   LoadCatalogue(folder, true);
   for (const auto& p : FixedPictures)
     EXPECT_EQ(ImageWidth(*p.slot), folder.widths[p.file]) << p.file;
-  for (const auto& p : VaryingPictures)
-    EXPECT_EQ(ImageWidth(*p.slot), folder.widths[p.on]) << p.on;
+  for (const auto& p : VaryingPictures) EXPECT_EQ(ImageWidth(*p.slot), folder.widths[p.on]) << p.on;
   auto expectLoaded = [&](const DecorOnly& p) {
     if (p.frames == 0)
       EXPECT_EQ(ImageWidth(*p.slot), folder.widths[p.file]) << p.file;
     else
       ExpectStrip(*p.slot, p);
   };
-  for (const auto& p : DecoratedOrBlank)
-    expectLoaded(p);
-  for (const auto& p : DecorOnlyPictures)
-    expectLoaded(p);
+  for (const auto& p : DecoratedOrBlank) expectLoaded(p);
+  for (const auto& p : DecorOnlyPictures) expectLoaded(p);
 }
 
-TEST(Catalogue, DecorationsOffOpenNoDecorationOnlyFile)
-{
+TEST(Catalogue, DecorationsOffOpenNoDecorationOnlyFile) {
   ProgramFolder folder;
   LoadCatalogue(folder, false);
   for (const auto& p : FixedPictures)
     EXPECT_EQ(ImageWidth(*p.slot), folder.widths[p.file]) << p.file;
   for (const auto& p : VaryingPictures)
     EXPECT_EQ(ImageWidth(*p.slot), folder.widths[p.off]) << p.off;
-  for (const auto& p : DecorOnlyPictures)
-    EXPECT_EQ(*p.slot, nullptr) << p.file;
+  for (const auto& p : DecorOnlyPictures) EXPECT_EQ(*p.slot, nullptr) << p.file;
   for (const auto& p : DecoratedOrBlank) {
     ASSERT_NE(*p.slot, nullptr) << p.file;
     EXPECT_EQ(ImageWidth(*p.slot), 1) << p.file;
@@ -204,8 +206,7 @@ TEST(Catalogue, DecorationsOffOpenNoDecorationOnlyFile)
 
 // Pictures copied over from elsewhere may be anything: a hostile one leaves its slot empty, like
 // a missing file, and the rest of the catalogue loads.
-TEST(Catalogue, AHostilePictureIsAPictureThatFailedToLoad)
-{
+TEST(Catalogue, AHostilePictureIsAPictureThatFailedToLoad) {
   ProgramFolder folder;
   const std::string hostile = std::string(QUENZARI_FUZZ_INPUTS) + "/regressions/pictures/";
   const std::pair<const char*, const char*> replaced[] = {
@@ -226,8 +227,7 @@ TEST(Catalogue, AHostilePictureIsAPictureThatFailedToLoad)
 
 // What the console says after loading: one line naming the folders of which nothing loaded and
 // the other files that did not, or nothing at all.
-std::string ReportAfterLoading(const std::string& program, bool decorations = true)
-{
+std::string ReportAfterLoading(const std::string& program, bool decorations = true) {
   OpenWindowFor(program, decorations);
   testing::internal::CaptureStderr();
   LoadFonts();
@@ -237,19 +237,20 @@ std::string ReportAfterLoading(const std::string& program, bool decorations = tr
   return testing::internal::GetCapturedStderr();
 }
 
-TEST(Catalogue, MissingResourcesAreNamedOnceOnTheConsole)
-{
+TEST(Catalogue, MissingResourcesAreNamedOnceOnTheConsole) {
   const std::string empty = MakeTempFolder();
-  EXPECT_EQ(ReportAfterLoading(empty), "Quenzari: missing or unreadable in " + empty +
-                                           ": images/ (the whole folder), sons/ (the whole folder), animations/ "
-                                           "(the whole folder); the game runs without them\n");
+  EXPECT_EQ(ReportAfterLoading(empty),
+            "Quenzari: missing or unreadable in " + empty +
+                ": images/ (the whole folder), sons/ (the whole folder), animations/ "
+                "(the whole folder); the game runs without them\n");
 
   // The picture folder alone: its fonts and one picture are named, the sounds as a folder.
   ProgramFolder folder;
   std::filesystem::remove(folder.path + "/images/sol.lif");
-  EXPECT_EQ(ReportAfterLoading(folder.path), "Quenzari: missing or unreadable in " + folder.path +
-                                                 ": images/tm.lif, images/ar.lif, images/ari.lif, sons/ (the whole "
-                                                 "folder), images/sol.lif; the game runs without them\n");
+  EXPECT_EQ(ReportAfterLoading(folder.path),
+            "Quenzari: missing or unreadable in " + folder.path +
+                ": images/tm.lif, images/ar.lif, images/ari.lif, sons/ (the whole "
+                "folder), images/sol.lif; the game runs without them\n");
   // Decoration-only files are not looked for without decorations.
   std::filesystem::remove_all(folder.path + "/animations");
   EXPECT_EQ(ReportAfterLoading(folder.path, false).find("animations"), std::string::npos);
@@ -258,8 +259,7 @@ TEST(Catalogue, MissingResourcesAreNamedOnceOnTheConsole)
   EXPECT_EQ(ReportAfterLoading(QUENZARI_RUN_DIR), "");
 }
 
-TEST(Catalogue, BlankPicturesFollowTheLayout)
-{
+TEST(Catalogue, BlankPicturesFollowTheLayout) {
   ProgramFolder folder;
   for (bool decorations : {true, false}) {
     LoadCatalogue(folder, decorations);
@@ -279,8 +279,7 @@ TEST(Catalogue, BlankPicturesFollowTheLayout)
   EXPECT_EQ(ImageHeight(VowelButtonsOff[29]), 60);
 }
 
-TEST(Catalogue, ErrorPicturesAreCountedUpToTheFirstGap)
-{
+TEST(Catalogue, ErrorPicturesAreCountedUpToTheFirstGap) {
   struct Case {
     std::vector<std::string> files;
     std::vector<std::string> folders;
@@ -294,8 +293,7 @@ TEST(Catalogue, ErrorPicturesAreCountedUpToTheFirstGap)
   for (const auto& c : cases) {
     std::string program = MakeTempFolder();
     std::filesystem::create_directories(program + "/images");
-    for (const auto& f : c.files)
-      WriteBytes(program + "/images/" + f + ".lif", "x");
+    for (const auto& f : c.files) WriteBytes(program + "/images/" + f + ".lif", "x");
     for (const auto& f : c.folders)
       std::filesystem::create_directory(program + "/images/" + f + ".lif");
     BeginTestMode(MakeTempFolder(), program);

@@ -12,12 +12,10 @@
 namespace {
 
 // Reads the given file (none when nullopt) as the game does at start-up and derives the layout.
-void StartWith(const std::optional<std::string>& bytes)
-{
+void StartWith(const std::optional<std::string>& bytes) {
   std::string documents = MakeTempFolder();
   std::filesystem::create_directory(documents + "/Quenzari");
-  if (bytes)
-    WriteBytes(documents + "/Quenzari/preferences.txt", *bytes);
+  if (bytes) WriteBytes(documents + "/Quenzari/preferences.txt", *bytes);
   BeginTestMode(documents);
   ReadPreferences(OpenFileForReading(PreferencesFilePath()));
   BoundSettings();
@@ -27,15 +25,13 @@ void StartWith(const std::optional<std::string>& bytes)
 
 std::string FileOf(const std::string& width, const std::string& height, const std::string& columns,
                    const std::string& decor = "oui", const std::string& skip = "0",
-                   const std::string& editor = "")
-{
+                   const std::string& editor = "") {
   return CrLfLines({"l", width, "l", height, "l", columns, "l", decor, "l", skip, "l", editor});
 }
 
 }  // namespace
 
-TEST(Settings, DefaultsWithoutFile)
-{
+TEST(Settings, DefaultsWithoutFile) {
   StartWith(std::nullopt);
   EXPECT_EQ(WindowWidth, 960);
   EXPECT_EQ(WindowHeight, 680);
@@ -45,8 +41,7 @@ TEST(Settings, DefaultsWithoutFile)
   EXPECT_EQ(ListEditorCommand, u"C:\\Windows\\notepad.exe");
 }
 
-TEST(Settings, EmptyFileGivesMinimumWindowAndNoDecorations)
-{
+TEST(Settings, EmptyFileGivesMinimumWindowAndNoDecorations) {
   StartWith(std::string());
   EXPECT_EQ(WindowWidth, 780);
   EXPECT_EQ(WindowHeight, 520);
@@ -57,28 +52,124 @@ TEST(Settings, EmptyFileGivesMinimumWindowAndNoDecorations)
   EXPECT_EQ(ListEditorCommand, u"C:\\Windows\\notepad.exe");
 }
 
-TEST(Settings, LayoutNumbers)
-{
+TEST(Settings, LayoutNumbers) {
   struct Case {
     std::optional<std::string> file;
     int panelWidth, halfPanel, gridHeight, d, timeRow, itemsRow, syllablesRow, exportRow, gridTop,
         toggleRow, menuBottom, centreL, nextL, nextR, prevL, optionsX, optionsY, knobX, knobY;
   } cases[] = {
-      {std::nullopt, 212, 106, 390, 4, 20, 64, 108, 158, 190, 608, 638, 547, 624, 667, 506, 694, 406, 760, 400},
+      {std::nullopt, 212, 106, 390, 4,   20,  64,  108, 158, 190,
+       608,          638, 547, 624, 667, 506, 694, 406, 760, 400},
       // Four or five columns do not fit 520 px: six do, with the gaps closed (520 - 256 - 260 is 4).
       // The knob would lie on the next arrow and the plate: it goes between the board and the row.
-      {FileOf("780", "520", "4"), 302, 151, 260, 0, 16, 56, 96, 142, 170, 458, 484, 502, 579, 622, 461, 649, 326, 547, 307},
+      {FileOf("780", "520", "4"),
+       302,
+       151,
+       260,
+       0,
+       16,
+       56,
+       96,
+       142,
+       170,
+       458,
+       484,
+       502,
+       579,
+       622,
+       461,
+       649,
+       326,
+       547,
+       307},
       // 640 - 256 - 390 is negative: the gaps close, and four columns still fit.
-      {FileOf("960", "640", "4"), 212, 106, 390, 0, 16, 56, 96, 142, 170, 588, 614, 547, 624, 667, 506, 694, 386, 760, 380},
+      {FileOf("960", "640", "4"),
+       212,
+       106,
+       390,
+       0,
+       16,
+       56,
+       96,
+       142,
+       170,
+       588,
+       614,
+       547,
+       624,
+       667,
+       506,
+       694,
+       386,
+       760,
+       380},
       // 600 - 256 - 390 is negative and four columns do not fit; five do, with gaps of 4.
-      {FileOf("1024", "600", "4"), 257, 128, 312, 4, 20, 64, 108, 158, 190, 530, 560, 601, 678, 721, 560, 748, 366, 824, 360},
-      {FileOf("780", "520", "8"), 392, 196, 208, 8, 24, 72, 120, 174, 210, 446, 480, 547, 624, 667, 506, 694, 326, 580, 307},
+      {FileOf("1024", "600", "4"),
+       257,
+       128,
+       312,
+       4,
+       20,
+       64,
+       108,
+       158,
+       190,
+       530,
+       560,
+       601,
+       678,
+       721,
+       560,
+       748,
+       366,
+       824,
+       360},
+      {FileOf("780", "520", "8"),
+       392,
+       196,
+       208,
+       8,
+       24,
+       72,
+       120,
+       174,
+       210,
+       446,
+       480,
+       547,
+       624,
+       667,
+       506,
+       694,
+       326,
+       580,
+       307},
       // Six columns at 960: the closed plate would lie on the knob, which moves right of it.
-      {FileOf("960", "680", "6"), 302, 151, 260, 23, 39, 102, 165, 234, 285, 573, 622, 592, 669, 712, 551, 739, 406, 791, 400},
+      {FileOf("960", "680", "6"),
+       302,
+       151,
+       260,
+       23,
+       39,
+       102,
+       165,
+       234,
+       285,
+       573,
+       622,
+       592,
+       669,
+       712,
+       551,
+       739,
+       406,
+       791,
+       400},
   };
   for (const auto& c : cases) {
     StartWith(c.file);
-    SCOPED_TRACE(testing::Message() << WindowWidth << " x " << WindowHeight << ", " << PanelColumns);
+    SCOPED_TRACE(testing::Message()
+                 << WindowWidth << " x " << WindowHeight << ", " << PanelColumns);
     EXPECT_EQ(PanelWidth, c.panelWidth);
     EXPECT_EQ(HalfPanel, c.halfPanel);
     EXPECT_EQ(GridHeight, c.gridHeight);
@@ -101,8 +192,7 @@ TEST(Settings, LayoutNumbers)
   }
 }
 
-TEST(Settings, Bounds)
-{
+TEST(Settings, Bounds) {
   struct Case {
     std::string width, height, columns, skip;
     int windowWidth, windowHeight, panelColumns, frameSkip, panelWidth, gridHeight;
@@ -136,8 +226,7 @@ TEST(Settings, Bounds)
 }
 
 // The window keeps to the usable desktop, but never below the smallest window the game draws.
-TEST(Settings, WindowKeepsToTheDesktop)
-{
+TEST(Settings, WindowKeepsToTheDesktop) {
   struct Case {
     int desktopWidth, desktopHeight;
     std::string width, height;
@@ -153,7 +242,8 @@ TEST(Settings, WindowKeepsToTheDesktop)
       {800, 480, "700", "400", 780, 520},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " on " << c.desktopWidth << " x " << c.desktopHeight);
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << " on " << c.desktopWidth
+                                    << " x " << c.desktopHeight);
     std::string documents = MakeTempFolder();
     std::filesystem::create_directory(documents + "/Quenzari");
     WriteBytes(documents + "/Quenzari/preferences.txt", FileOf(c.width, c.height, "4"));
@@ -172,8 +262,7 @@ TEST(Settings, WindowKeepsToTheDesktop)
 // The knob, the three buttons of the button row, the plate's opener and the open plate take
 // clicks in areas that never overlap each other or the reading area, and stay inside the window.
 // Where the usual places fit, they are kept.
-TEST(Settings, BoardControlsDoNotOverlap)
-{
+TEST(Settings, BoardControlsDoNotOverlap) {
   struct Area {
     int x0, y0, x1, y1;  // inclusive
     bool Meets(const Area& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
@@ -182,11 +271,13 @@ TEST(Settings, BoardControlsDoNotOverlap)
     for (int height : {520, 680}) {
       for (int columns = 4; columns <= 8; ++columns) {
         StartWith(FileOf(std::to_string(width), std::to_string(height), std::to_string(columns)));
-        SCOPED_TRACE(testing::Message() << width << " x " << height << ", " << PanelColumns << " columns");
+        SCOPED_TRACE(testing::Message()
+                     << width << " x " << height << ", " << PanelColumns << " columns");
         const int w = WindowWidth, h = WindowHeight;
         const Area knob{KnobX + 1, KnobY + 1, KnobX + 101, KnobY + 25};
         const Area row{PrevL + 1, h / 2 + 78, NextR - 1, h / 2 + 106};
-        const Area opener{OptionsPanelX + 1, OptionsPanelY + 1, OptionsPanelX + 44, OptionsPanelY + 41};
+        const Area opener{OptionsPanelX + 1, OptionsPanelY + 1, OptionsPanelX + 44,
+                          OptionsPanelY + 41};
         const Area reading{PanelWidth + 31, h / 2 - 143, w - 31, h / 2 + 47};
         EXPECT_FALSE(knob.Meets(row));
         EXPECT_FALSE(knob.Meets(opener));
@@ -208,31 +299,34 @@ TEST(Settings, BoardControlsDoNotOverlap)
   }
 }
 
-TEST(Settings, DecorationsLine)
-{
+TEST(Settings, DecorationsLine) {
   struct Case {
     std::string line8;
     bool on;
-  } cases[] = {{"oui", true}, {"Oui", true}, {"o", true}, {" oui", false}, {"non", false}, {"", false}};
+  } cases[] = {{"oui", true},   {"Oui", true},  {"o", true},
+               {" oui", false}, {"non", false}, {"", false}};
   for (const auto& c : cases) {
     StartWith(FileOf("960", "680", "4", c.line8));
     EXPECT_EQ(DecorOn, c.on) << c.line8;
   }
 }
 
-TEST(Settings, ListEditorCommandQuotesThePath)
-{
-  StartWith(FileOf("960", "680", "4", "oui", "0", "/opt/Mon \xC9" "diteur/edit"));
+TEST(Settings, ListEditorCommandQuotesThePath) {
+  StartWith(FileOf("960", "680", "4", "oui", "0",
+                   "/opt/Mon \xC9"
+                   "diteur/edit"));
   EXPECT_EQ(ListEditorCommand, u"\"/opt/Mon Éditeur/edit\"");
   StartWith(FileOf("960", "680", "4", "oui", "0", ""));
   EXPECT_EQ(ListEditorCommand, u"C:\\Windows\\notepad.exe");
 }
 
 // The list editor saved by the editor is the program the export starts, whatever its path holds.
-TEST(Settings, ListEditorSavedBeyondLatin1IsTheProgramStarted)
-{
-  const std::string paths[] = {"/home/s\xC5\x93ur/\xC3\x89" "diteur \xE2\x82\xAC/ed",
-                               "/mnt/cl\xE9/\xE9" "diteur/ed"};
+TEST(Settings, ListEditorSavedBeyondLatin1IsTheProgramStarted) {
+  const std::string paths[] = {
+      "/home/s\xC5\x93ur/\xC3\x89"
+      "diteur \xE2\x82\xAC/ed",
+      "/mnt/cl\xE9/\xE9"
+      "diteur/ed"};
   for (const std::string& path : paths) {
     std::string documents = MakeTempFolder();
     std::filesystem::create_directory(documents + "/Quenzari");

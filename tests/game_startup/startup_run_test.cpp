@@ -21,8 +21,7 @@ const uint32_t BarGround = Rgb(20, 10, 20);
 const uint32_t BarFill = Rgb(255, 250, 166);
 const uint32_t PanelGround = Rgb(80, 60, 80);
 
-void BeginWith(const std::optional<std::string>& preferences)
-{
+void BeginWith(const std::optional<std::string>& preferences) {
   std::string documents = MakeTempFolder();
   if (preferences) {
     std::filesystem::create_directory(documents + "/Quenzari");
@@ -33,8 +32,7 @@ void BeginWith(const std::optional<std::string>& preferences)
 
 // Runs the start-up steps (the home screen is left out, so the canvas stays as start-up left it)
 // and keeps every frame presented.
-std::vector<TestCanvas> RunStartUp(const std::optional<std::string>& preferences)
-{
+std::vector<TestCanvas> RunStartUp(const std::optional<std::string>& preferences) {
   BeginWith(preferences);
   std::vector<TestCanvas> frames;
   TestOnPresent([&] { frames.push_back(TestReadCanvas()); });
@@ -49,8 +47,7 @@ std::vector<TestCanvas> RunStartUp(const std::optional<std::string>& preferences
   return frames;
 }
 
-void ExpectLoadingScreens(const std::vector<TestCanvas>& frames)
-{
+void ExpectLoadingScreens(const std::vector<TestCanvas>& frames) {
   ASSERT_EQ(frames.size(), 6u);
   // The plain first frame, then the five stages.
   EXPECT_EQ(RgbAt(frames[0], 0, 0), Night);
@@ -72,23 +69,20 @@ void ExpectLoadingScreens(const std::vector<TestCanvas>& frames)
     EXPECT_EQ(RgbAt(f, x0 + 2, hy + 17), BarFill);
     EXPECT_EQ(RgbAt(f, x0 + 2, hy + 18), BarGround);
     int width = 0;
-    while (RgbAt(f, x0 + 2 + width, hy + 14) == BarFill)
-      ++width;
+    while (RgbAt(f, x0 + 2 + width, hy + 14) == BarFill) ++width;
     EXPECT_EQ(width, fills[stage - 1]);
   }
 }
 
 // Draws one picture alone on a white canvas and reads it back.
-TestCanvas Alone(Image* picture)
-{
+TestCanvas Alone(Image* picture) {
   SetDrawColour(255, 255, 255);
   FillRectangle(0, 0, WindowWidth, WindowHeight);
   DrawImageFrame(picture, 0, 0, 0);
   return TestReadCanvas();
 }
 
-void ExpectCommonPictures()
-{
+void ExpectCommonPictures() {
   // The panel's ground below the counters, where the letter grid is drawn later.
   EXPECT_EQ(RgbAt(Alone(LeftPanelImage), PanelWidth / 2, GridTop + 40), PanelGround);
   EXPECT_EQ(RgbAt(Alone(LeftPanelImage), 20, WindowHeight - 20), PanelGround);
@@ -108,8 +102,7 @@ void ExpectCommonPictures()
 
 }  // namespace
 
-TEST(StartUp, GameMainGoesOnIntoTheHomeScreen)
-{
+TEST(StartUp, GameMainGoesOnIntoTheHomeScreen) {
   BeginWith(std::nullopt);
   TestStopAt(TestNow() + 3000);
   bool stopped = false;
@@ -122,8 +115,7 @@ TEST(StartUp, GameMainGoesOnIntoTheHomeScreen)
   EXPECT_GT(TestPresentCount(), 6);
 }
 
-TEST(StartUp, DefaultsWithDecorations)
-{
+TEST(StartUp, DefaultsWithDecorations) {
   std::vector<TestCanvas> frames = RunStartUp(std::nullopt);
   EXPECT_EQ(WindowWidth, 960);
   EXPECT_EQ(WindowHeight, 680);
@@ -138,8 +130,7 @@ TEST(StartUp, DefaultsWithDecorations)
   }
 }
 
-TEST(StartUp, SmallWindowWithoutDecorations)
-{
+TEST(StartUp, SmallWindowWithoutDecorations) {
   std::vector<TestCanvas> frames =
       RunStartUp(CrLfLines({"l", "780", "l", "520", "l", "8", "l", "non", "l", "0", "l", ""}));
   EXPECT_EQ(PanelWidth, 392);
@@ -164,10 +155,9 @@ TEST(StartUp, SmallWindowWithoutDecorations)
 
 // A hand-edited width no screen can show (saturated when read) opens a window as wide as the
 // desktop instead of none.
-TEST(StartUp, WindowTooWideForAnyScreenKeepsToTheDesktop)
-{
-  std::vector<TestCanvas> frames =
-      RunStartUp(CrLfLines({"l", "99999999999", "l", "700", "l", "4", "l", "oui", "l", "0", "l", ""}));
+TEST(StartUp, WindowTooWideForAnyScreenKeepsToTheDesktop) {
+  std::vector<TestCanvas> frames = RunStartUp(
+      CrLfLines({"l", "99999999999", "l", "700", "l", "4", "l", "oui", "l", "0", "l", ""}));
   EXPECT_EQ(WindowWidth, 1920);
   EXPECT_EQ(WindowHeight, 700);
   ASSERT_FALSE(frames.empty());
@@ -175,8 +165,7 @@ TEST(StartUp, WindowTooWideForAnyScreenKeepsToTheDesktop)
   EXPECT_EQ(frames[0].height, 700);
 }
 
-TEST(StartUp, ConfettiStartWithinTheWindow)
-{
+TEST(StartUp, ConfettiStartWithinTheWindow) {
   RunStartUp(CrLfLines({"l", "780", "l", "520", "l", "4", "l", "oui", "l", "0", "l", ""}));
   bool colours[5] = {};
   for (int i = 0; i < ConfettiCount; ++i) {

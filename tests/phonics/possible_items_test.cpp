@@ -8,22 +8,23 @@
 namespace {
 
 struct CountCase {
-    const char* name;
-    std::vector<std::u16string_view> consonants;
-    std::vector<std::u16string_view> vowels;
-    int syllables;
-    bool l, r, inverse;
-    int expected;
+  const char* name;
+  std::vector<std::u16string_view> consonants;
+  std::vector<std::u16string_view> vowels;
+  int syllables;
+  bool l, r, inverse;
+  int expected;
 };
 
 void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 
 const std::vector<std::u16string_view> AllConsonants = {
-    u"b", u"c", u"ç", u"ch", u"d", u"f", u"g", u"ge", u"gn", u"gu", u"h", u"ill", u"j", u"k", u"l",
-    u"m", u"n", u"p", u"ph", u"qu", u"r", u"s", u"ss", u"t", u"v", u"w", u"x", u"y", u"z"};
+    u"b", u"c", u"ç", u"ch", u"d",  u"f", u"g", u"ge", u"gn", u"gu", u"h", u"ill", u"j", u"k", u"l",
+    u"m", u"n", u"p", u"ph", u"qu", u"r", u"s", u"ss", u"t",  u"v",  u"w", u"x",   u"y", u"z"};
 const std::vector<std::u16string_view> AllVowels = {
-    u"a", u"ai", u"ain", u"an", u"au", u"e", u"é", u"ê", u"eau", u"ei", u"ein", u"en", u"eu", u"i", u"ia",
-    u"ian", u"ien", u"in", u"io", u"ion", u"o", u"œu", u"oi", u"oin", u"on", u"ou", u"u", u"ua", u"un", u"uo"};
+    u"a",   u"ai", u"ain", u"an",  u"au", u"e",   u"é",   u"ê",  u"eau", u"ei",
+    u"ein", u"en", u"eu",  u"i",   u"ia", u"ian", u"ien", u"in", u"io",  u"ion",
+    u"o",   u"œu", u"oi",  u"oin", u"on", u"ou",  u"u",   u"ua", u"un",  u"uo"};
 
 const CountCase CountCases[] = {
     {"plain", {u"b", u"d"}, {u"a", u"o"}, 2, false, false, false, 16},
@@ -56,48 +57,45 @@ const CountCase CountCases[] = {
 
 class CountTest : public ::testing::TestWithParam<CountCase> {};
 
-TEST_P(CountTest, EstimatesTheWords)
-{
-    const CountCase& c = GetParam();
-    ResetPhonicsState();
-    SyllablesPerItem = c.syllables;
-    LClusters = c.l;
-    RClusters = c.r;
-    InverseFirstSyllable = c.inverse;
-    DoubleConsonants = 1; // plays no part
-    Select(c.consonants, c.vowels);
-    EXPECT_EQ(PossibleItemCount, c.expected) << c.name;
-    EXPECT_EQ(SelectedVowelCount, static_cast<int>(c.vowels.size()));
+TEST_P(CountTest, EstimatesTheWords) {
+  const CountCase& c = GetParam();
+  ResetPhonicsState();
+  SyllablesPerItem = c.syllables;
+  LClusters = c.l;
+  RClusters = c.r;
+  InverseFirstSyllable = c.inverse;
+  DoubleConsonants = 1;  // plays no part
+  Select(c.consonants, c.vowels);
+  EXPECT_EQ(PossibleItemCount, c.expected) << c.name;
+  EXPECT_EQ(SelectedVowelCount, static_cast<int>(c.vowels.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CountTest, ::testing::ValuesIn(CountCases));
 
-TEST(CountPossibleItems, RebuildsTheVowelsInTableOrderAfterTheCount)
-{
-    ResetPhonicsState();
-    VowelFlags[20] = 1; // o
-    VowelFlags[0] = 1;  // a
-    VowelFlags[6] = 2;  // not exactly 1: not selected
-    SelectedVowelCount = 0;
-    CountPossibleItems();
-    ASSERT_EQ(SelectedVowelCount, 2);
-    EXPECT_EQ(Utf8(SelectedVowels[0]), "a");
-    EXPECT_EQ(Utf8(SelectedVowels[1]), "o");
+TEST(CountPossibleItems, RebuildsTheVowelsInTableOrderAfterTheCount) {
+  ResetPhonicsState();
+  VowelFlags[20] = 1;  // o
+  VowelFlags[0] = 1;   // a
+  VowelFlags[6] = 2;   // not exactly 1: not selected
+  SelectedVowelCount = 0;
+  CountPossibleItems();
+  ASSERT_EQ(SelectedVowelCount, 2);
+  EXPECT_EQ(Utf8(SelectedVowels[0]), "a");
+  EXPECT_EQ(Utf8(SelectedVowels[1]), "o");
 
-    // Appended after whatever count the caller left.
-    CountPossibleItems();
-    ASSERT_EQ(SelectedVowelCount, 4);
-    EXPECT_EQ(Utf8(SelectedVowels[2]), "a");
+  // Appended after whatever count the caller left.
+  CountPossibleItems();
+  ASSERT_EQ(SelectedVowelCount, 4);
+  EXPECT_EQ(Utf8(SelectedVowels[2]), "a");
 }
 
-TEST(CountPossibleItems, NeverWritesPastTheVowelList)
-{
-    ResetPhonicsState();
-    VowelFlags.fill(1);
-    SelectedVowelCount = 0;
-    CountPossibleItems();
-    CountPossibleItems(); // a caller that forgot to reset the count
-    EXPECT_EQ(SelectedVowelCount, VowelTableSize);
+TEST(CountPossibleItems, NeverWritesPastTheVowelList) {
+  ResetPhonicsState();
+  VowelFlags.fill(1);
+  SelectedVowelCount = 0;
+  CountPossibleItems();
+  CountPossibleItems();  // a caller that forgot to reset the count
+  EXPECT_EQ(SelectedVowelCount, VowelTableSize);
 }
 
-} // namespace
+}  // namespace

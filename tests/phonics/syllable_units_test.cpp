@@ -8,8 +8,8 @@
 namespace {
 
 struct UnitCase {
-    std::u16string_view item;
-    std::u16string_view units;
+  std::u16string_view item;
+  std::u16string_view units;
 };
 
 void PrintTo(const UnitCase& c, std::ostream* os) { *os << Shown(c.item); }
@@ -56,8 +56,8 @@ const UnitCase UnitCases[] = {
     {u"", u""},
     // Beyond the listed examples.
     {u"a", u"a"},
-    {u"oe", u"oe"},              // o then e stays together
-    {u"œil", u"œil"},            // œ then i stays together
+    {u"oe", u"oe"},    // o then e stays together
+    {u"œil", u"œil"},  // œ then i stays together
     {u"s\u009Cur", u"sœur"},
     {u"bouillie", u"bou|illie"},  // ill after a vowel grapheme: no cut
     {u"pillé", u"pill|é"},        // ill after a consonant, before a vowel other than e: cut
@@ -68,21 +68,19 @@ const UnitCase UnitCases[] = {
 
 class UnitTest : public ::testing::TestWithParam<UnitCase> {};
 
-TEST_P(UnitTest, GroupsTheSyllableGraphemes)
-{
-    const UnitCase& c = GetParam();
-    EXPECT_EQ(Utf8(UnitsOf(c.item, 2)), Utf8(c.units)) << "mode 2";
-    EXPECT_EQ(Utf8(UnitsOf(c.item, 5)), Utf8(c.units)) << "mode 5";
+TEST_P(UnitTest, GroupsTheSyllableGraphemes) {
+  const UnitCase& c = GetParam();
+  EXPECT_EQ(Utf8(UnitsOf(c.item, 2)), Utf8(c.units)) << "mode 2";
+  EXPECT_EQ(Utf8(UnitsOf(c.item, 5)), Utf8(c.units)) << "mode 5";
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, UnitTest, ::testing::ValuesIn(UnitCases));
 
-TEST(SyllableUnits, EmptyItemGivesOneEmptyUnit)
-{
-    UnitsOf(u"chocolat");
-    UnitsOf(u"");
-    EXPECT_EQ(LastUnitIndex, 0);
-    EXPECT_EQ(Utf8(SyllableUnits[0]), "");
+TEST(SyllableUnits, EmptyItemGivesOneEmptyUnit) {
+  UnitsOf(u"chocolat");
+  UnitsOf(u"");
+  EXPECT_EQ(LastUnitIndex, 0);
+  EXPECT_EQ(Utf8(SyllableUnits[0]), "");
 }
 
-} // namespace
+}  // namespace

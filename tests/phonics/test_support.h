@@ -7,10 +7,10 @@
 // Forced draws: each RandomInt / RandomReal call takes the next value of its
 // own queue. A call with an empty queue is a test failure.
 struct DrawScript {
-    std::deque<int> ints;
-    std::deque<double> reals;
-    int intCalls = 0;
-    int realCalls = 0;
+  std::deque<int> ints;
+  std::deque<double> reals;
+  int intCalls = 0;
+  int realCalls = 0;
 };
 extern DrawScript Script;
 

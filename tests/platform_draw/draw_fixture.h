@@ -16,7 +16,8 @@
 #include "platform/test_mode.h"
 
 constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kBlack = 0xFF000000;
-constexpr uint32_t kWhite = 0xFFFFFFFF, kYellow = 0xFFFFFF00, kCyan = 0xFF00FFFF, kMagenta = 0xFFFF00FF;
+constexpr uint32_t kWhite = 0xFFFFFFFF, kYellow = 0xFFFFFF00, kCyan = 0xFF00FFFF,
+                   kMagenta = 0xFFFF00FF;
 
 inline std::u16string U16(const std::string& s) {
   return std::u16string(s.begin(), s.end());  // ASCII paths only
@@ -27,8 +28,9 @@ class CanvasTest : public ::testing::Test {
   static constexpr int kW = 64, kH = 48;
 
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("platform_draw_" + std::to_string(::getpid()) + "_" +
-                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = std::filesystem::temp_directory_path() /
+           ("platform_draw_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     TestModeConfig config;
     config.documentsFolder = dir_.string();
@@ -38,7 +40,8 @@ class CanvasTest : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
   // Writes a PNG of 0xAARRGGBB pixels, row by row, and gives its path.
-  std::u16string WritePng(const std::string& name, int w, int h, const std::vector<uint32_t>& argb) {
+  std::u16string WritePng(const std::string& name, int w, int h,
+                          const std::vector<uint32_t>& argb) {
     std::string path = (dir_ / name).string();
     std::vector<unsigned char> rgba;
     for (uint32_t p : argb) {

@@ -27,10 +27,14 @@ TEST_F(DrawingTest, MirroredPictureLandsLeftOfXFlipped) {
 
 TEST_F(DrawingTest, ScaleCoversSizeTimesScaleFromThePosition) {
   Image* picture = LoadImageFile(WritePng("p.lif", 2, 2, {kRed, kGreen, kBlue, kYellow}), 8);
-  struct Case { double sx, sy; int x0, y0; Pixels row0, row1; };
+  struct Case {
+    double sx, sy;
+    int x0, y0;
+    Pixels row0, row1;
+  };
   const Case cases[] = {
-      {1, -1, 10, 8, {kBlue, kYellow}, {kRed, kGreen}},           // above y, upside down
-      {-1, -1, 8, 8, {kYellow, kBlue}, {kGreen, kRed}},           // left of x and above y
+      {1, -1, 10, 8, {kBlue, kYellow}, {kRed, kGreen}},  // above y, upside down
+      {-1, -1, 8, 8, {kYellow, kBlue}, {kGreen, kRed}},  // left of x and above y
       {2, 1, 10, 10, {kRed, kRed, kGreen, kGreen}, {kBlue, kBlue, kYellow, kYellow}},
   };
   for (const Case& c : cases) {

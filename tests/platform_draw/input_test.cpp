@@ -103,11 +103,15 @@ TEST_F(InputTest, UnknownKeysAndButtonsAreIgnored) {
 
 TEST(KeyMapping, SdlKeysBecomeVirtualKeys) {
   using platform_internal::VirtualKeyFromSdl;
-  struct Case { SDL_Keycode key; SDL_Scancode scan; int vk; };
+  struct Case {
+    SDL_Keycode key;
+    SDL_Scancode scan;
+    int vk;
+  };
   const Case cases[] = {
       {SDLK_a, SDL_SCANCODE_A, 65},
       {SDLK_z, SDL_SCANCODE_Z, 90},
-      {SDLK_a, SDL_SCANCODE_Q, 65},          // a French keyboard: the letter, not the position
+      {SDLK_a, SDL_SCANCODE_Q, 65},  // a French keyboard: the letter, not the position
       {SDLK_s, SDL_SCANCODE_S, 83},
       {SDLK_0, SDL_SCANCODE_0, 48},
       {SDLK_1, SDL_SCANCODE_1, 49},
@@ -132,7 +136,8 @@ TEST(KeyMapping, SdlKeysBecomeVirtualKeys) {
       {SDLK_RCTRL, SDL_SCANCODE_RCTRL, 0},
       {SDLK_F1, SDL_SCANCODE_F1, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(VirtualKeyFromSdl(c.key, c.scan), c.vk) << SDL_GetKeyName(c.key);
+  for (const Case& c : cases)
+    EXPECT_EQ(VirtualKeyFromSdl(c.key, c.scan), c.vk) << SDL_GetKeyName(c.key);
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ class PicturesTest : public CanvasTest {
     info.err = jpeg_std_error(&err);
     jpeg_create_compress(&info);
     jpeg_stdio_dest(&info, f);
-    info.image_width = w, info.image_height = h, info.input_components = 3, info.in_color_space = JCS_RGB;
+    info.image_width = w, info.image_height = h, info.input_components = 3,
+    info.in_color_space = JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 100, TRUE);
     jpeg_start_compress(&info, TRUE);
@@ -69,7 +70,8 @@ bool Near(uint32_t a, uint32_t b, int tolerance) {
 
 TEST_F(PicturesTest, FormatsAreToldByContentNotByName) {
   Image* png = LoadImageFile(WritePng("a.lif", 2, 1, {kRed, kYellow}), -1);
-  Image* pnm = LoadImageFile(WriteFile("b.lif", std::string("P6\n2 1\n255\n") + "\xff\0\0\0\xff\xff"s), -1);
+  Image* pnm =
+      LoadImageFile(WriteFile("b.lif", std::string("P6\n2 1\n255\n") + "\xff\0\0\0\xff\xff"s), -1);
   Image* jpeg = LoadImageFile(WriteJpeg("c.lif", 8, 8, 250, 10, 10), -1);
   ASSERT_TRUE(png && pnm && jpeg);
   EXPECT_EQ(Shown(png), (std::vector<uint32_t>{kRed, kYellow}));
@@ -141,8 +143,9 @@ TEST_F(PicturesTest, PnmSamplesScaleByTheirMaximum) {
     ASSERT_NE(picture, nullptr) << c.bytes;
     EXPECT_EQ(Shown(picture), std::vector<uint32_t>{c.pixel}) << c.bytes;
   }
-  for (const std::string& bytes : {"P5\n1 1\n0\n\x00"s, "P5\n1 1\n65536\n\x00\x00"s, "P5\n1 1\n255"s,
-                                   "P5\n2 1\n255\n\x00"s, "P5\n-1 1\n255\n\x00"s, "P6\n1 1\n255\n\x00\x00"s})
+  for (const std::string& bytes :
+       {"P5\n1 1\n0\n\x00"s, "P5\n1 1\n65536\n\x00\x00"s, "P5\n1 1\n255"s, "P5\n2 1\n255\n\x00"s,
+        "P5\n-1 1\n255\n\x00"s, "P6\n1 1\n255\n\x00\x00"s})
     EXPECT_EQ(LoadImageFile(WriteFile("map.lif", bytes), -1), nullptr) << bytes;
 }
 
@@ -150,8 +153,9 @@ TEST_F(PicturesTest, PnmSamplesScaleByTheirMaximum) {
 TEST_F(PicturesTest, FormatsNotOfferedGiveNoPicture) {
   for (const char* file : {"tga-2x1.tga", "bmp-2x1.bmp", "pic-header.pic"})
     EXPECT_EQ(LoadImageFile(U16(kInputs + "/regressions/pictures/" + file), -1), nullptr) << file;
-  const std::string others[] = {"P1\n1 1\n1\n", "P2\n1 1\n255\n0\n", "P3\n1 1\n255\n0 0 0\n",
-                                "P4\n8 1\n\xff", "GIF88a", "8BP", "#?RADIANCE"};
+  const std::string others[] = {
+      "P1\n1 1\n1\n", "P2\n1 1\n255\n0\n", "P3\n1 1\n255\n0 0 0\n", "P4\n8 1\n\xff", "GIF88a",
+      "8BP",          "#?RADIANCE"};
   for (const std::string& bytes : others)
     EXPECT_EQ(LoadImageFile(WriteFile("other.lif", bytes), -1), nullptr) << bytes;
 }
@@ -160,13 +164,19 @@ TEST_F(PicturesTest, FormatsNotOfferedGiveNoPicture) {
 // gigabytes. The folder also keeps what fuzzing finds.
 TEST_F(PicturesTest, HostileFilesAreRefusedOrDecodedCleanly) {
   const std::map<std::string, bool> known = {
-      {"pgm16-8000x8000-cut.pgm", false}, {"png-1000000x1000000.png", false},
-      {"png-30000x30000.png", false},     {"jpeg-20000x20000.jpg", false},
-      {"pgm-30000x30000-cut.pgm", false}, {"pgm16-2x2-cut.pgm", false},
-      {"ppm16-3x1-cut.ppm", false},       {"ppm16-4000x4000-cut.ppm", false},
-      {"ppm16-1x1.ppm", true},            {"pgm16-1x1.pgm", true},
+      {"pgm16-8000x8000-cut.pgm", false},
+      {"png-1000000x1000000.png", false},
+      {"png-30000x30000.png", false},
+      {"jpeg-20000x20000.jpg", false},
+      {"pgm-30000x30000-cut.pgm", false},
+      {"pgm16-2x2-cut.pgm", false},
+      {"ppm16-3x1-cut.ppm", false},
+      {"ppm16-4000x4000-cut.ppm", false},
+      {"ppm16-1x1.ppm", true},
+      {"pgm16-1x1.pgm", true},
       // Found by fuzzing: canvases stb_image cleared in full before finding no pixels.
-      {"gif-4349x9217-no-data.gif", false}, {"gif87-14384x3040-no-data.gif", false},
+      {"gif-4349x9217-no-data.gif", false},
+      {"gif87-14384x3040-no-data.gif", false},
       {"gif-4099x13697-cut.gif", false},
   };
   int seen = 0;
@@ -209,7 +219,8 @@ std::string PngHeader(uint32_t w, uint32_t h) {
   const unsigned char raw[8] = {};
   compress(packed, &packedSize, raw, sizeof raw);
   return "\x89PNG\r\n\x1a\n" + chunk("IHDR", ihdr) +
-         chunk("IDAT", std::string(reinterpret_cast<char*>(packed), packedSize)) + chunk("IEND", "");
+         chunk("IDAT", std::string(reinterpret_cast<char*>(packed), packedSize)) +
+         chunk("IEND", "");
 }
 
 TEST_F(PicturesTest, SizeBoundsAreCheckedBeforeDecoding) {
@@ -222,7 +233,8 @@ TEST_F(PicturesTest, SizeBoundsAreCheckedBeforeDecoding) {
   struct Case {
     uint32_t w, h;
   };
-  for (Case c : {Case{16385, 1}, Case{1, 16385}, Case{8192, 4097}, Case{16384, 16384}, Case{1000000, 1000000}}) {
+  for (Case c : {Case{16385, 1}, Case{1, 16385}, Case{8192, 4097}, Case{16384, 16384},
+                 Case{1000000, 1000000}}) {
     std::u16string file = WriteFile("big.lif", PngHeader(c.w, c.h));
     EXPECT_EQ(LoadImageFile(file, -1), nullptr) << c.w << "x" << c.h;
     EXPECT_EQ(LoadImageStrip(file, 1, 1, 0, 1, -1), nullptr) << c.w << "x" << c.h;
@@ -241,8 +253,12 @@ TEST_F(PicturesTest, JpegAndPnmHeadersOverTheBoundGiveNoPicture) {
     big[sof + 7] = char(w >> 8), big[sof + 8] = char(w & 255);
     EXPECT_EQ(LoadImageFile(WriteFile("big.lif", big), -1), nullptr) << w << "x" << h;
   }
-  EXPECT_EQ(LoadImageFile(WriteFile("big.pgm", "P5\n16385 1\n255\n" + std::string(16385, '\x7f')), -1), nullptr);
-  EXPECT_NE(LoadImageFile(WriteFile("ok.pgm", "P5\n16384 1\n255\n" + std::string(16384, '\x7f')), -1), nullptr);
+  EXPECT_EQ(
+      LoadImageFile(WriteFile("big.pgm", "P5\n16385 1\n255\n" + std::string(16385, '\x7f')), -1),
+      nullptr);
+  EXPECT_NE(
+      LoadImageFile(WriteFile("ok.pgm", "P5\n16384 1\n255\n" + std::string(16384, '\x7f')), -1),
+      nullptr);
 }
 
 // Six 2x1 cells, three to a row in a 7-pixel-wide picture (the last column is no cell).
@@ -258,14 +274,19 @@ TEST_F(PicturesTest, StripFramesAreCellsRowByRow) {
   EXPECT_EQ(ImageFrameCount(strip), 4);
   EXPECT_EQ(ImageWidth(strip), 2);
   EXPECT_EQ(ImageHeight(strip), 1);
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(Shown(strip, k), (std::vector<uint32_t>{cells[1 + k], cells[1 + k]})) << k;
-  EXPECT_EQ(Shown(strip, 4), (std::vector<uint32_t>{kBlue, kBlue})) << "a frame out of range draws nothing";
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(Shown(strip, k), (std::vector<uint32_t>{cells[1 + k], cells[1 + k]})) << k;
+  EXPECT_EQ(Shown(strip, 4), (std::vector<uint32_t>{kBlue, kBlue}))
+      << "a frame out of range draws nothing";
   EXPECT_EQ(Shown(strip, -1), (std::vector<uint32_t>{kBlue, kBlue}));
 
-  struct Case { int cw, ch, first, count; bool loads; };
+  struct Case {
+    int cw, ch, first, count;
+    bool loads;
+  };
   const Case cases[] = {
-      {2, 1, 0, 6, true},  {2, 1, 5, 1, true},  {2, 1, 0, 7, false}, {2, 1, 5, 2, false},
-      {7, 2, 0, 1, true},  {8, 1, 0, 1, false}, {2, 3, 0, 1, false}, {2, 1, 0, 0, false},
+      {2, 1, 0, 6, true}, {2, 1, 5, 1, true},  {2, 1, 0, 7, false}, {2, 1, 5, 2, false},
+      {7, 2, 0, 1, true}, {8, 1, 0, 1, false}, {2, 3, 0, 1, false}, {2, 1, 0, 0, false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(LoadImageStrip(file, c.cw, c.ch, c.first, c.count, -1) != nullptr, c.loads)
@@ -280,14 +301,16 @@ TEST_F(PicturesTest, MaskColourIsBlackUntilSet) {
   Image* after = LoadImageFile(file, -1);
   EXPECT_EQ(Shown(after), (std::vector<uint32_t>{kBlack, kBlue, 0xFF010000}));
   SetImageMaskColour(255, 0, 0);
-  EXPECT_EQ(Shown(after), (std::vector<uint32_t>{kBlack, kBlue, 0xFF010000})) << "applies at load only";
+  EXPECT_EQ(Shown(after), (std::vector<uint32_t>{kBlack, kBlue, 0xFF010000}))
+      << "applies at load only";
 }
 
 TEST_F(PicturesTest, FileAlphaIsKept) {
   std::u16string file = WritePng("alpha.lif", 2, 1, {0x00FF0000, 0x80FFFFFF});
   std::vector<uint32_t> shown = Shown(LoadImageFile(file, 8));
   EXPECT_EQ(shown[0], kBlue);
-  EXPECT_TRUE(Near(shown[1], 0xFF8080FF, 2)) << std::hex << unsigned(shown[1]);  // software blending rounds
+  EXPECT_TRUE(Near(shown[1], 0xFF8080FF, 2))
+      << std::hex << unsigned(shown[1]);  // software blending rounds
 }
 
 TEST_F(PicturesTest, BlankPicturesAreTransparent) {
@@ -311,7 +334,8 @@ TEST_F(PicturesTest, GrabsAreMaskedOnlyForMaskedPictures) {
   GrabScreenIntoImage(plain, 10, 10, 0);
   GrabScreenIntoImage(plain, 10, 10, 1);  // out of range: nothing, no crash
   EXPECT_EQ(Shown(masked, 1), (std::vector<uint32_t>{kRed, kBlue, kBlack}));
-  EXPECT_EQ(Shown(masked, 0), (std::vector<uint32_t>{kBlue, kBlue, kBlue})) << "other frames untouched";
+  EXPECT_EQ(Shown(masked, 0), (std::vector<uint32_t>{kBlue, kBlue, kBlue}))
+      << "other frames untouched";
   EXPECT_EQ(Shown(plain), (std::vector<uint32_t>{kRed, kGreen, kBlack}));
 }
 

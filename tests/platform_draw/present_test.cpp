@@ -10,16 +10,18 @@ using PresentTest = CanvasTest;
 
 // The clock starts at 100000 ms, itself a 60 Hz boundary (frame 6000).
 TEST_F(PresentTest, PresentsMoveTheVirtualClock) {
-  struct Step { int sync; uint32_t advanceBefore; uint32_t after; };
+  struct Step {
+    int sync;
+    uint32_t advanceBefore;
+    uint32_t after;
+  };
   const Step steps[] = {
-      {1, 0, 100016},   // 100016.67
-      {1, 0, 100033},   // 100033.33
-      {1, 5, 100050},   // from 100038.33 to the boundary at 100050
-      {0, 0, 100051},
-      {-1, 0, 100051},  // the first paced present does not wait
-      {-1, 0, 100067},  // then one 60 Hz step after it
-      {-1, 0, 100084},
-      {-1, 40, 100124}, // late: no wait, the steps start again from here
+      {1, 0, 100016},                     // 100016.67
+      {1, 0, 100033},                     // 100033.33
+      {1, 5, 100050},                     // from 100038.33 to the boundary at 100050
+      {0, 0, 100051},  {-1, 0, 100051},   // the first paced present does not wait
+      {-1, 0, 100067},                    // then one 60 Hz step after it
+      {-1, 0, 100084}, {-1, 40, 100124},  // late: no wait, the steps start again from here
       {-1, 0, 100141},
   };
   for (const Step& s : steps) {
@@ -88,7 +90,8 @@ const RepeatCase kRepeatCases[] = {
     {"TranslucentSettles", 40, [](int, Image*) { Band(0.1, 100); }},
     // Opaque ground first: the same drawing gives the same canvas at once; then a change, and
     // back to the first drawing.
-    {"OpaqueThenChange", 30, [](int frame, Image*) {
+    {"OpaqueThenChange", 30,
+     [](int frame, Image*) {
        SetDrawColour(0, 0, 255);
        FillRectangle(0, 0, 64, 48);
        Band(0.5, frame >= 10 && frame < 20 ? 200 : 100);
@@ -96,7 +99,8 @@ const RepeatCase kRepeatCases[] = {
     // A picture drawn the same way shows what was last grabbed into it: green from the first
     // frame, red from frame 6 (grabbed after it was drawn there), so frame 7 repeats frame 6's
     // drawing with other pixels in the picture.
-    {"PictureGrabbedAnew", 12, [](int frame, Image* picture) {
+    {"PictureGrabbedAnew", 12,
+     [](int frame, Image* picture) {
        DrawImageFrame(picture, 10, 10, 0);
        SetDrawColour(frame < 6 ? 0 : 255, frame < 6 ? 255 : 0, 0);
        FillRectangle(50, 40, 8, 8);
@@ -104,7 +108,8 @@ const RepeatCase kRepeatCases[] = {
        if (frame == 0 || frame == 6) GrabScreenIntoImage(picture, 50, 40, 0);
      }},
     // Mirrored translucent text, clipped, over a clear every few frames.
-    {"ClippedMirroredText", 24, [](int frame, Image*) {
+    {"ClippedMirroredText", 24,
+     [](int frame, Image*) {
        if (frame % 8 == 0) ClearCanvas();
        SetClipViewport(0, 0, 40, 30);
        SetDrawScale(-1, 1);
@@ -115,7 +120,8 @@ const RepeatCase kRepeatCases[] = {
        SetClipViewport(0, 0, 64, 48);
      }},
     // Nothing drawn at all after the first frame.
-    {"EmptyFrames", 6, [](int frame, Image*) {
+    {"EmptyFrames", 6,
+     [](int frame, Image*) {
        if (frame == 0) Band(0.7, 20);
      }},
 };

@@ -32,21 +32,30 @@ int FreeTypeWidth(const char* file, int size, const std::u32string& text) {
 class TextTest : public CanvasTest {
  protected:
   // The columns and rows holding ink, as a box [x0, x1) x [y0, y1); empty when nothing drew.
-  struct Box { int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1; };
+  struct Box {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
+  };
   static Box Ink() {
     TestCanvas c = TestReadCanvas();
     Box b;
     for (int y = 0; y < c.height; ++y)
       for (int x = 0; x < c.width; ++x)
         if (c.At(x, y) != kBlack)
-          b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y), b.x1 = std::max(b.x1, x + 1), b.y1 = std::max(b.y1, y + 1);
+          b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y), b.x1 = std::max(b.x1, x + 1),
+          b.y1 = std::max(b.y1, y + 1);
     return b;
   }
 };
 
 // Hinting rounds each advance; the width truncates the exact ones, so rounding up must not show.
 TEST_F(TextTest, WidthIsTheSumOfTruncatedAdvances) {
-  struct Case { const char* file; int size; std::u16string text; std::u32string chars; int width; };
+  struct Case {
+    const char* file;
+    int size;
+    std::u16string text;
+    std::u32string chars;
+    int width;
+  };
   const Case cases[] = {
       {kLiberation, 22, u"é", U"é", 12},
       {kLiberation, 22, u"œ", U"œ", 20},
@@ -97,7 +106,8 @@ TEST_F(TextTest, FontFormatIsToldByContent) {
 
 TEST_F(TextTest, TextSitsInItsLineBox) {
   SelectDrawFont(LoadDrawFont(U16(kLiberation), 22, 4));
-  DrawTextAt(u"É", 10, 5);  // the accent reaches near the top of the box, the letter sits on the baseline
+  DrawTextAt(u"É", 10,
+             5);  // the accent reaches near the top of the box, the letter sits on the baseline
   Box b = Ink();
   EXPECT_GE(b.y0, 5);
   EXPECT_EQ(b.y1, 5 + 20) << "baseline at y + ascender";

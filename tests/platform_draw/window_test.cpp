@@ -96,16 +96,16 @@ void PrintTo(const RendererCase& c, std::ostream* out) { *out << '"' << c.asked 
 
 class RealWindow : public ::testing::TestWithParam<RendererCase> {};
 
-bool HasGpuDevice() {
-  return access("/dev/dri", F_OK) == 0 || access("/dev/nvidiactl", F_OK) == 0;
-}
+bool HasGpuDevice() { return access("/dev/dri", F_OK) == 0 || access("/dev/nvidiactl", F_OK) == 0; }
 
 TEST_P(RealWindow, ScreenshotShowsTheDrawing) {
   const char* display = std::getenv("DISPLAY");
   if (!display || !*display) GTEST_SKIP() << "no X display (CI runs this under xvfb-run)";
   const RendererCase& c = GetParam();
-  if (*c.asked) setenv("SDL_RENDER_DRIVER", c.asked, 1);
-  else unsetenv("SDL_RENDER_DRIVER");
+  if (*c.asked)
+    setenv("SDL_RENDER_DRIVER", c.asked, 1);
+  else
+    unsetenv("SDL_RENDER_DRIVER");
   // Unique on the display, which other test processes may share.
   const std::string title = "platform window test " + std::to_string(getpid()) + " " + c.asked;
   SetWindowTitle(std::u16string(title.begin(), title.end()));
@@ -121,7 +121,7 @@ TEST_P(RealWindow, ScreenshotShowsTheDrawing) {
       SetDrawColour(255, 255, 255);
       GrabScreenIntoImage(blank, 40, 20, 0);  // half red, half black
       SetDrawScale(-1, 1);
-      DrawImageFrame(blank, 120, 60, 0);      // mirrored: black at 100..109, red at 110..119
+      DrawImageFrame(blank, 120, 60, 0);  // mirrored: black at 100..109, red at 110..119
       SetDrawScale(1, 1);
     }
     PresentFrame(frame % 2 ? 1 : 0);
@@ -130,7 +130,8 @@ TEST_P(RealWindow, ScreenshotShowsTheDrawing) {
 
   SDL_Renderer* renderer = nullptr;
   for (Uint32 id = 1; id < 16 && !renderer; ++id)
-    if (SDL_Window* w = SDL_GetWindowFromID(id); w && title == SDL_GetWindowTitle(w)) renderer = SDL_GetRenderer(w);
+    if (SDL_Window* w = SDL_GetWindowFromID(id); w && title == SDL_GetWindowTitle(w))
+      renderer = SDL_GetRenderer(w);
   ASSERT_NE(renderer, nullptr);
   SDL_RendererInfo info;
   ASSERT_EQ(SDL_GetRendererInfo(renderer, &info), 0);
@@ -156,7 +157,8 @@ TEST_P(RealWindow, ScreenshotShowsTheDrawing) {
     shot = XGetImage(x, window, 0, 0, 160, 120, AllPlanes, ZPixmap);
     // A new window may first show what an earlier window left on the screen (the server keeps no
     // background for it), so wait for pixels that only this drawing gives together.
-    if (shot && (XGetPixel(shot, 10, 10) & 0xFFFFFF) == 0xFF0000u && (XGetPixel(shot, 5, 5) & 0xFFFFFF) == 0 &&
+    if (shot && (XGetPixel(shot, 10, 10) & 0xFFFFFF) == 0xFF0000u &&
+        (XGetPixel(shot, 5, 5) & 0xFFFFFF) == 0 &&
         (XGetPixel(shot, 115, 65) & 0xFFFFFF) == 0xFF0000u)
       break;
     PresentFrame(0);
@@ -191,9 +193,13 @@ TEST_P(RealWindow, ScreenshotShowsTheDrawing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderers, RealWindow,
-                         ::testing::Values(RendererCase{"", nullptr}, RendererCase{"opengl", "opengl"},
+                         ::testing::Values(RendererCase{"", nullptr},
+                                           RendererCase{"opengl", "opengl"},
                                            RendererCase{"software", "software"}),
-                         [](const auto& info) { return *info.param.asked ? std::string(info.param.asked) : std::string("Default"); });
+                         [](const auto& info) {
+                           return *info.param.asked ? std::string(info.param.asked)
+                                                    : std::string("Default");
+                         });
 
 // The icon reaches the window manager as _NET_WM_ICON: width, height, then ARGB pixels.
 TEST(RealWindowIcon, ReachesTheWindowManager) {
@@ -218,7 +224,8 @@ TEST(RealWindowIcon, ReachesTheWindowManager) {
                                XA_CARDINAL, &type, &format, &count, &after, &data),
             Success);
   ASSERT_NE(data, nullptr) << "the window has no icon";
-  const unsigned long* icon = reinterpret_cast<const unsigned long*>(data);  // 32-bit items as longs
+  const unsigned long* icon =
+      reinterpret_cast<const unsigned long*>(data);  // 32-bit items as longs
   ASSERT_EQ(format, 32);
   ASSERT_EQ(count, 2u + 128u * 128u);
   EXPECT_EQ(icon[0], 128u);

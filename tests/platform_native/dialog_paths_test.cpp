@@ -32,8 +32,10 @@ struct Folder {
   ~Folder() { std::filesystem::remove_all(path); }
   std::string Make(const std::string& relative, bool folder = false) const {
     std::string p = path + "/" + relative;
-    if (folder) std::filesystem::create_directories(p);
-    else std::ofstream(p) << "x";
+    if (folder)
+      std::filesystem::create_directories(p);
+    else
+      std::ofstream(p) << "x";
     return p;
   }
 };
@@ -51,7 +53,8 @@ TEST(DialogAnswers, ComeBackAsTheSystemsBytes) {
   const Case cases[] = {
       {"UTF-8 file", dir.Make("\xC3\xA9l\xC3\xA8ve/liste \xC5\x93uf.txt"), false},
       {"Latin-1 folder and file", dir.Make("\xE9l\xE8ve/liste.txt"), false},
-      {"file in Latin-1 alone beside its UTF-8 twin folder", dir.Make("\xE9l\xE8ve/r\xE9sultats.txt"), false},
+      {"file in Latin-1 alone beside its UTF-8 twin folder",
+       dir.Make("\xE9l\xE8ve/r\xE9sultats.txt"), false},
       {"save: Latin-1 folder, typed UTF-8 name", alone + "/logatomes \xC3\xA9t\xC3\xA9.txt", true},
       {"save: UTF-8 folder", utf8 + "/logatomes.txt", true},
       {"ASCII", dir.Make("plain.txt"), false},
@@ -63,7 +66,10 @@ TEST(DialogAnswers, ComeBackAsTheSystemsBytes) {
 }
 
 TEST(DialogStart, FolderThatIsNotUtf8OpensAtItsDeepestUtf8Folder) {
-  EXPECT_EQ(DialogStartFolder("/home/l\xC3\xA9" "a/Documents"), "/home/l\xC3\xA9" "a/Documents");
+  EXPECT_EQ(DialogStartFolder("/home/l\xC3\xA9"
+                              "a/Documents"),
+            "/home/l\xC3\xA9"
+            "a/Documents");
   EXPECT_EQ(DialogStartFolder("/home/\xE9l\xE8ve/Documents/Quenzari"), "/home");
   EXPECT_EQ(DialogStartFolder("/\xE9"), "/");
   EXPECT_EQ(DialogStartFolder("\xE9"), "");

@@ -148,8 +148,8 @@ TEST_F(NativeMemory, TextRangesAndLineEnds) {
       {u"abc", u"xyz", 0, -1, u"xyz"},
       {u"abcdef", u"XY", 2, 2, u"abXYef"},
       {u"abc", u"!", 3, 0, u"abc!"},
-      {u"abc", u"!", 10, 5, u"abc!"},        // past the end: appended
-      {u"abc", u"!", 1, 99, u"a!"},           // a long range stops at the end
+      {u"abc", u"!", 10, 5, u"abc!"},  // past the end: appended
+      {u"abc", u"!", 1, 99, u"a!"},    // a long range stops at the end
       {u"", u"a\nb\rc\r\nd", 0, -1, u"a\r\nb\r\nc\r\nd"},
       {u"", u"\r\n\n\r", 0, -1, u"\r\n\r\n\r\n"},
       {u"a\r\nb", u"", 1, 1, u"a\r\nb"},  // half a line end removed: the LF left is one again
@@ -158,7 +158,8 @@ TEST_F(NativeMemory, TextRangesAndLineEnds) {
   for (const Case& c : cases) {
     SetTextAreaText(w.area, c.start, 0, -1, 1);
     SetTextAreaText(w.area, c.text, c.pos, c.length, 1);
-    EXPECT_EQ(GetTextAreaText(w.area, 0, -1, 1), c.whole) << "pos " << c.pos << " length " << c.length;
+    EXPECT_EQ(GetTextAreaText(w.area, 0, -1, 1), c.whole)
+        << "pos " << c.pos << " length " << c.length;
   }
   SetTextAreaText(w.area, u"Résultat œuf", 0, -1, 1);
   EXPECT_EQ(GetTextAreaText(w.area, 9, 3, 1), u"œuf");
@@ -172,7 +173,8 @@ TEST_F(NativeMemory, DialogsAnswerFromTheQueueAndAreRecorded) {
   const std::u16string filter = u"Fichiers textes:txt;Tous les fichiers:*";
   TestQueueFileDialogAnswer(u"/tmp/liste.txt");
   TestQueueFileDialogAnswer(u"");
-  EXPECT_EQ(AskForFilePath(u"Sélectionner un fichier texte à ouvrir", filter, 0, u""), u"/tmp/liste.txt");
+  EXPECT_EQ(AskForFilePath(u"Sélectionner un fichier texte à ouvrir", filter, 0, u""),
+            u"/tmp/liste.txt");
   EXPECT_EQ(AskForFilePath(u"Sauver le fichier texte sous", filter, 1, u"C:\\a\\b.txt"), u"");
   EXPECT_EQ(AskForFilePath(u"Sauver le fichier texte sous", filter, 1, u""), u"");  // queue empty
 

@@ -132,7 +132,8 @@ TEST_F(NativeWx, FixedSizeFrameAndAreaFollowingItsEdges) {
   EXPECT_EQ(frame->GetSize(), wxSize(800, 600));
   EXPECT_EQ(GetGadgetClientWidth(w.window), frame->GetClientSize().x);
 
-  auto* area = dynamic_cast<wxTextCtrl*>(FindAnywhere([](wxWindow* x) { return dynamic_cast<wxTextCtrl*>(x) != nullptr; }));
+  auto* area = dynamic_cast<wxTextCtrl*>(
+      FindAnywhere([](wxWindow* x) { return dynamic_cast<wxTextCtrl*>(x) != nullptr; }));
   ASSERT_NE(area, nullptr);
   wxRect before = area->GetRect();
   wxSize client = frame->GetClientSize();
@@ -154,7 +155,8 @@ TEST_F(NativeWx, TextKeepsCrLfAndNonAsciiAndSelectionCountsCharacters) {
   std::u16string whole = GetTextAreaText(w.area, 0, -1, 1);
   size_t at = whole.find(u"😀");
   SelectTextAreaText(w.area, int(at), 3, 1);
-  auto* area = dynamic_cast<wxTextCtrl*>(FindAnywhere([](wxWindow* x) { return dynamic_cast<wxTextCtrl*>(x) != nullptr; }));
+  auto* area = dynamic_cast<wxTextCtrl*>(
+      FindAnywhere([](wxWindow* x) { return dynamic_cast<wxTextCtrl*>(x) != nullptr; }));
   ASSERT_NE(area, nullptr);
   EXPECT_EQ(std::string(area->GetStringSelection().utf8_str()), "😀x");
 }
@@ -167,8 +169,8 @@ std::string PasteFromAnotherProgram() {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  char* args[] = {const_cast<char*>("xclip"), const_cast<char*>("-o"), const_cast<char*>("-selection"),
-                  const_cast<char*>("clipboard"), nullptr};
+  char* args[] = {const_cast<char*>("xclip"), const_cast<char*>("-o"),
+                  const_cast<char*>("-selection"), const_cast<char*>("clipboard"), nullptr};
   pid_t child = 0;
   const int spawned = posix_spawnp(&child, "xclip", &actions, nullptr, args, environ);
   posix_spawn_file_actions_destroy(&actions);
@@ -210,7 +212,8 @@ TEST_F(NativeWx, CopyReachesTheClipboardWithItsLineEndsThenPassesToSdl) {
     wxTextDataObject data;
     EXPECT_TRUE(wxTheClipboard->GetData(data));
     wxTheClipboard->Close();
-    EXPECT_EQ(std::string(data.GetText().utf8_str()), "Résultat … œuf\r\n\r\nRéponses correctes : 1/2\r\n");
+    EXPECT_EQ(std::string(data.GetText().utf8_str()),
+              "Résultat … œuf\r\n\r\nRéponses correctes : 1/2\r\n");
   }
   char* text = SDL_GetClipboardText();
   EXPECT_STREQ(text, "Résultat … œuf\r\n\r\nRéponses correctes : 1/2\r\n");
@@ -251,10 +254,12 @@ TEST_F(NativeWx, SaveDialogGetsFilterFolderAndNameAndCancelGivesNothing) {
 
   ASSERT_NE(GetDesktopWidth(), 0);  // brings the toolkit up
   DialogCanceller canceller;
-  std::u16string chosen = AskForFilePath(u"Sauver le fichier texte sous", u"Fichiers textes:txt;Tous les fichiers:*", 1, initial);
+  std::u16string chosen = AskForFilePath(u"Sauver le fichier texte sous",
+                                         u"Fichiers textes:txt;Tous les fichiers:*", 1, initial);
   ASSERT_TRUE(canceller.seen);
   EXPECT_EQ(chosen, u"");
-  EXPECT_EQ(std::string(canceller.wildcard.utf8_str()), "Fichiers textes (*.txt)|*.txt|Tous les fichiers (*.*)|*");
+  EXPECT_EQ(std::string(canceller.wildcard.utf8_str()),
+            "Fichiers textes (*.txt)|*.txt|Tous les fichiers (*.*)|*");
   EXPECT_EQ(std::string(canceller.directory.utf8_str()), (folder / "listes").string());
   EXPECT_EQ(std::string(canceller.filename.utf8_str()), "logatomes.txt");
   EXPECT_TRUE(canceller.style & wxFD_SAVE);

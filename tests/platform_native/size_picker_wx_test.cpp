@@ -42,7 +42,9 @@ SizePickerLayout Layout(int w, int h) {
 // Runs act on the picker's frame once it shows, from inside its event loop.
 class WhenShown : public wxEventFilter {
  public:
-  explicit WhenShown(std::function<void(wxFrame*)> act) : act_(std::move(act)) { wxEvtHandler::AddFilter(this); }
+  explicit WhenShown(std::function<void(wxFrame*)> act) : act_(std::move(act)) {
+    wxEvtHandler::AddFilter(this);
+  }
   ~WhenShown() override { wxEvtHandler::RemoveFilter(this); }
   int FilterEvent(wxEvent& event) override {
     auto* frame = dynamic_cast<wxFrame*>(event.GetEventObject());
@@ -100,8 +102,10 @@ Seen OpenPicker(const SizePickerLayout& layout, wxSize resize, bool confirm) {
       seen.button = button->GetRect();
     }
     if (resize != wxDefaultSize) frame->SetSize(resize);
-    if (confirm && button) Press(button);
-    else frame->Close();
+    if (confirm && button)
+      Press(button);
+    else
+      frame->Close();
   });
   chosenCalls = 0;
   EXPECT_EQ(RunSizePicker(layout, Chosen), 1);
@@ -153,7 +157,8 @@ TEST_F(SizePickerWx, OpensAgainBetweenFileDialogsAndNativeWindows) {
     SCOPED_TRACE(round);
     {
       DialogCanceller canceller;
-      EXPECT_EQ(AskForFilePath(u"Sélectionner un programme", u"Programmes Windows:exe", 0, u""), u"");
+      EXPECT_EQ(AskForFilePath(u"Sélectionner un programme", u"Programmes Windows:exe", 0, u""),
+                u"");
       EXPECT_TRUE(canceller.seen);
     }
     Seen seen = OpenPicker(Layout(900, 600), wxDefaultSize, true);

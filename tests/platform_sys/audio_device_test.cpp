@@ -72,7 +72,8 @@ TEST_F(AudioDevice, DriverSelection) {
 // at once.
 TEST_F(AudioDevice, OggDecodedMeanwhileIsTheSoundDecodedAtOnce) {
   const std::string tone = dir_ / "tone.ogg";
-  const std::string command = "sox -n -r 44100 -c 2 '" + tone + "' synth 0.5 sine 440 vol 0.5 2>/dev/null";
+  const std::string command =
+      "sox -n -r 44100 -c 2 '" + tone + "' synth 0.5 sine 440 vol 0.5 2>/dev/null";
   if (std::system(command.c_str()) != 0) GTEST_SKIP() << "sox is not installed";
   const std::string bytes = TempFolder::Read(tone);
   std::string scrambled = bytes;

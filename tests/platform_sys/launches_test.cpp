@@ -31,8 +31,8 @@ TEST_F(Launches, SiblingProgramsAndShellAreRecorded) {
   EXPECT_EQ(OpenWithShell(u"QUENZARI.EXE"), 1);
   EXPECT_EQ(OpenWithShell(u"Documents\\lisez-moi.txt"), 1);
   EXPECT_EQ(TestLaunches(), (std::vector<Args>{{dir_ / "bin/Borvexan"},
-                                                {dir_ / "bin/Quenzari"},
-                                                {"xdg-open", "Documents/lisez-moi.txt"}}));
+                                               {dir_ / "bin/Quenzari"},
+                                               {"xdg-open", "Documents/lisez-moi.txt"}}));
 }
 
 TEST_F(Launches, ChildProcessesAreRecorded) {
@@ -40,7 +40,9 @@ TEST_F(Launches, ChildProcessesAreRecorded) {
   EXPECT_EQ(StartChildProcess(u"\"/opt/\u00E9dit/ed\" \"a b\"", 0), 1);
   EXPECT_EQ(StartChildProcess(u"", 0), 0);
   EXPECT_EQ(TestLaunches(), (std::vector<Args>{{"xdg-open", "C:/Users/x/logatomes.txt"},
-                                                {"/opt/\xC3\xA9" "dit/ed", "a b"}}));
+                                               {"/opt/\xC3\xA9"
+                                                "dit/ed",
+                                                "a b"}}));
 }
 
 TEST_F(Launches, ANewRunForgetsThem) {
@@ -66,7 +68,9 @@ TEST_F(Launches, FoldersThatAreNotUtf8KeepTheirBytes) {
   TestModeBegin(c);
   EXPECT_EQ(PathToSystemBytes(GetProgramFolder()), bin);
   EXPECT_EQ(OpenWithShell(u"Borvexan.exe"), 1);
-  EXPECT_EQ(StartChildProcess(u"\"" + GetProgramFolder() + u"\\ed\" \"" + GetDocumentsFolder() + u"\\a.txt\"", 0), 1);
+  EXPECT_EQ(StartChildProcess(
+                u"\"" + GetProgramFolder() + u"\\ed\" \"" + GetDocumentsFolder() + u"\\a.txt\"", 0),
+            1);
   EXPECT_EQ(TestLaunches(),
             (std::vector<Args>{{bin + "/Borvexan"}, {bin + "/ed", c.documentsFolder + "/a.txt"}}));
 }

@@ -61,7 +61,8 @@ TEST(ReplaceFileWith, RenamesOverTheOldFileOrLeavesItAlone) {
   TempFolder dir;
   TempFolder::Write(dir / "prefs.txt", "old");
   TempFolder::Write(dir / "prefs.txt.tmp", "new");
-  EXPECT_EQ(ReplaceFileWith(U16(dir.path() + "\\prefs.txt"), U16(dir.path() + "\\prefs.txt.tmp")), 1);
+  EXPECT_EQ(ReplaceFileWith(U16(dir.path() + "\\prefs.txt"), U16(dir.path() + "\\prefs.txt.tmp")),
+            1);
   EXPECT_EQ(TempFolder::Read(dir / "prefs.txt"), "new");
   EXPECT_FALSE(std::filesystem::exists(dir / "prefs.txt.tmp"));
 
@@ -117,8 +118,10 @@ class DocumentsFolder : public ::testing::Test {
   void TearDown() override {
     const char* names[] = {"HOME", "XDG_CONFIG_HOME"};
     for (int i = 0; i < 2; ++i) {
-      if (saved_[i]) setenv(names[i], saved_[i]->c_str(), 1);
-      else unsetenv(names[i]);
+      if (saved_[i])
+        setenv(names[i], saved_[i]->c_str(), 1);
+      else
+        unsetenv(names[i]);
     }
   }
   TempFolder home_;
@@ -129,7 +132,8 @@ class DocumentsFolder : public ::testing::Test {
 // this process's HOME and XDG_CONFIG_HOME), as system bytes.
 std::string RunScriptsDocumentsFolder() {
   std::string out;
-  EXPECT_TRUE(platform_internal::RunForOutput({"/bin/sh", QUENZARI_SCRIPTS "/documents-folder.sh"}, out));
+  EXPECT_TRUE(
+      platform_internal::RunForOutput({"/bin/sh", QUENZARI_SCRIPTS "/documents-folder.sh"}, out));
   while (!out.empty() && out.back() == '\n') out.pop_back();
   return out;
 }
@@ -151,7 +155,8 @@ TEST_F(DocumentsFolder, ProgramsAndRunScriptAgree) {
       {"leading blanks", "  XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n", "Docs"},
       {"commented entry", "#XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n", "Documents"},
       {"absolute entry", "XDG_DOCUMENTS_DIR=\"/srv/docs\"\n", "/srv/docs"},
-      {"last of duplicate entries", "XDG_DOCUMENTS_DIR=\"$HOME/A\"\nXDG_DOCUMENTS_DIR=\"$HOME/B\"\n", "B"},
+      {"last of duplicate entries",
+       "XDG_DOCUMENTS_DIR=\"$HOME/A\"\nXDG_DOCUMENTS_DIR=\"$HOME/B\"\n", "B"},
       {"trailing separators dropped", "XDG_DOCUMENTS_DIR=\"$HOME/Docs//\"\n", "Docs"},
       {"home folder itself", "XDG_DOCUMENTS_DIR=\"$HOME/\"\n", "Documents"},
       {"escaped quote", "XDG_DOCUMENTS_DIR=\"$HOME/a\\\"b\"\n", "a\"b"},
@@ -213,7 +218,8 @@ TEST_F(DocumentsFolder, HomeThatIsNotUtf8) {
   // answer with dash's echo, which reads "\n" or "\2" sequences: a name with those is not found.)
   std::filesystem::create_directories(home + "/.config");
   std::filesystem::create_directories(home + "/Th\xE8ses\\Maths");
-  TempFolder::Write(home + "/.config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Th\xE8ses\\\\Maths\"\n");
+  TempFolder::Write(home + "/.config/user-dirs.dirs",
+                    "XDG_DOCUMENTS_DIR=\"$HOME/Th\xE8ses\\\\Maths\"\n");
   EXPECT_EQ(PathToSystemBytes(GetDocumentsFolder()), home + "/Th\xE8ses\\Maths");
   EXPECT_EQ(RunScriptsDocumentsFolder(), home + "/Th\xE8ses\\Maths");
   EXPECT_EQ(GetPathKind(GetDocumentsFolder()), 2);
@@ -225,7 +231,8 @@ TEST_F(DocumentsFolder, UserDirsFifoIsNotWaitedOn) {
   std::filesystem::create_directory(home_ / ".config");
   ASSERT_TRUE(MakeFifo(home_ / ".config/user-dirs.dirs"));
   std::u16string folder;
-  EXPECT_TRUE(ReturnsUnaided(home_ / ".config/user-dirs.dirs", [&] { folder = GetDocumentsFolder(); }));
+  EXPECT_TRUE(
+      ReturnsUnaided(home_ / ".config/user-dirs.dirs", [&] { folder = GetDocumentsFolder(); }));
   EXPECT_EQ(folder, U16(home_ / "Documents"));
 }
 
@@ -233,26 +240,33 @@ TEST(PathBytes, EveryByteSequenceComesBackUnchanged) {
   std::string all;
   for (int b = 1; b < 256; ++b) all += char(b);
   const std::string cases[] = {
-      "/home/l\xC3\xA9" "a/Documents",  // UTF-8
-      "/home/\xE9l\xE8ve",            // Latin-1
-      "/mnt/cl\xE9/\xC3\xA9t\xC3\xA9", // both in one path
-      "a\\b\\",                        // backslashes inside names
-      "\xC3",                           // cut off
+      "/home/l\xC3\xA9"
+      "a/Documents",                           // UTF-8
+      "/home/\xE9l\xE8ve",                     // Latin-1
+      "/mnt/cl\xE9/\xC3\xA9t\xC3\xA9",         // both in one path
+      "a\\b\\",                                // backslashes inside names
+      "\xC3",                                  // cut off
       "\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80",  // overlong, encoded surrogate, above U+10FFFF
-      "\xF0\x9F\x98\x80\xDC\x80",       // a character above U+FFFF, then bytes a surrogate would take
+      "\xF0\x9F\x98\x80\xDC\x80",  // a character above U+FFFF, then bytes a surrogate would take
       all,
   };
   for (const std::string& bytes : cases) {
     std::u16string path = PathFromSystemBytes(bytes);
     EXPECT_EQ(PathToSystemBytes(path), bytes);
-    EXPECT_EQ(platform_internal::ToNativePath(path), bytes) << "no separator of the system's was the program's";
+    EXPECT_EQ(platform_internal::ToNativePath(path), bytes)
+        << "no separator of the system's was the program's";
   }
   // Valid UTF-8 reads as its characters; a byte that is not becomes U+DC00 + the byte.
-  EXPECT_EQ(PathFromSystemBytes("l\xC3\xA9" "a"), u"l\u00E9a");
+  EXPECT_EQ(PathFromSystemBytes("l\xC3\xA9"
+                                "a"),
+            u"l\u00E9a");
   EXPECT_EQ(PathFromSystemBytes("\xE9l"), u"\xDCE9l");
-  EXPECT_EQ(PathFromSystemBytes("a\\b"), u"a\xDC5C" u"b");
+  EXPECT_EQ(PathFromSystemBytes("a\\b"),
+            u"a\xDC5C"
+            u"b");
   // The program's own "\\" still separates folders; texts keep U+FFFD for what does not decode.
-  EXPECT_EQ(platform_internal::ToNativePath(PathFromSystemBytes("/home/\xE9l") + u"\\Quenzari"), "/home/\xE9l/Quenzari");
+  EXPECT_EQ(platform_internal::ToNativePath(PathFromSystemBytes("/home/\xE9l") + u"\\Quenzari"),
+            "/home/\xE9l/Quenzari");
   EXPECT_EQ(TextFromUtf8("\xE9l"), u"\uFFFDl");
 }
 

@@ -26,8 +26,11 @@ TEST(SplitCommandLine, QuotesAndBlanks) {
     Args args;
   };
   const Case cases[] = {
-      {"editor and file", u"\"C:\\Program Files\\Edit\\edit.exe\" \"C:\\Users\\l\u00E9a\\logatomes.txt\"",
-       {"C:\\Program Files\\Edit\\edit.exe", "C:\\Users\\l\xC3\xA9" "a\\logatomes.txt"}},
+      {"editor and file",
+       u"\"C:\\Program Files\\Edit\\edit.exe\" \"C:\\Users\\l\u00E9a\\logatomes.txt\"",
+       {"C:\\Program Files\\Edit\\edit.exe",
+        "C:\\Users\\l\xC3\xA9"
+        "a\\logatomes.txt"}},
       {"unquoted runs split at blanks", u"prog  a\tb ", {"prog", "a", "b"}},
       {"quoted run joins unquoted text", u"pre\"fix mid\"post x", {"prefix midpost", "x"}},
       {"empty quotes are an argument", u"prog \"\" x", {"prog", "", "x"}},
@@ -35,9 +38,11 @@ TEST(SplitCommandLine, QuotesAndBlanks) {
       {"empty line", u"", {}},
       {"blanks only", u"  \t ", {}},
       // A path holding quotes only regroups arguments; the program stays the first one.
-      {"file path with quotes", u"\"/usr/bin/ed\" \"/tmp/a\" \"; rm -rf x.txt\"",
+      {"file path with quotes",
+       u"\"/usr/bin/ed\" \"/tmp/a\" \"; rm -rf x.txt\"",
        {"/usr/bin/ed", "/tmp/a", "; rm -rf x.txt"}},
-      {"file path with a stray quote", u"\"/usr/bin/ed\" \"/tmp/it\"s mine.txt\"",
+      {"file path with a stray quote",
+       u"\"/usr/bin/ed\" \"/tmp/it\"s mine.txt\"",
        {"/usr/bin/ed", "/tmp/its", "mine.txt"}},
   };
   for (const auto& c : cases) {
@@ -47,12 +52,14 @@ TEST(SplitCommandLine, QuotesAndBlanks) {
 }
 
 TEST(ChildProcessArguments, DefaultEditorAndSeparators) {
-  EXPECT_EQ(ChildProcessArguments(u"C:\\Windows\\notepad.exe \"C:\\Docs\\Quenzari\\utilisateur\\a b.txt\""),
+  EXPECT_EQ(ChildProcessArguments(
+                u"C:\\Windows\\notepad.exe \"C:\\Docs\\Quenzari\\utilisateur\\a b.txt\""),
             (Args{"xdg-open", "C:/Docs/Quenzari/utilisateur/a b.txt"}));
   EXPECT_EQ(ChildProcessArguments(u"\"c:\\WINDOWS\\Notepad.EXE\" f"), (Args{"xdg-open", "f"}));
   EXPECT_EQ(ChildProcessArguments(u"\"/usr/bin/mousepad\" \"/home/l/x.txt\""),
             (Args{"/usr/bin/mousepad", "/home/l/x.txt"}));
-  EXPECT_EQ(ChildProcessArguments(u"\"C:\\Windows\\notepad.exe2\""), (Args{"C:/Windows/notepad.exe2"}));
+  EXPECT_EQ(ChildProcessArguments(u"\"C:\\Windows\\notepad.exe2\""),
+            (Args{"C:/Windows/notepad.exe2"}));
   EXPECT_TRUE(ChildProcessArguments(u"").empty());
 }
 
@@ -68,7 +75,9 @@ int OurZombies() {
     if (close == std::string::npos) continue;
     char state = 0;
     int ppid = 0;
-    if (sscanf(line.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == getpid() && state == 'Z') ++count;
+    if (sscanf(line.c_str() + close + 1, " %c %d", &state, &ppid) == 2 && ppid == getpid() &&
+        state == 'Z')
+      ++count;
   }
   closedir(proc);
   return count;
@@ -111,9 +120,15 @@ TEST(StartChildProcess, ProgramAndFileInFoldersThatAreNotUtf8) {
   TempFolder dir;
   const std::string folder = dir / "\xE9l\xE8ve";
   std::filesystem::create_directory(folder);
-  std::filesystem::create_symlink("/usr/bin/touch", folder + "/\xE9" "dit");
+  std::filesystem::create_symlink("/usr/bin/touch", folder +
+                                                        "/\xE9"
+                                                        "dit");
   const std::string target = folder + "/liste \xE9t\xE9.txt";
-  const std::u16string line = u"\"" + PathFromSystemBytes(folder + "/\xE9" "dit") + u"\" \"" + PathFromSystemBytes(target) + u"\"";
+  const std::u16string line = u"\"" +
+                              PathFromSystemBytes(folder +
+                                                  "/\xE9"
+                                                  "dit") +
+                              u"\" \"" + PathFromSystemBytes(target) + u"\"";
   ASSERT_EQ(StartChildProcess(line, 0), 1);
   for (int i = 0; i < 100 && !std::filesystem::exists(target); ++i)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -24,7 +24,8 @@ TEST(DecodeWav, FormatsAndSamples) {
   EXPECT_NEAR(mono8->samples[1], 127.0 / 128, 1e-6);
   EXPECT_EQ(mono8->samples[2], -1.0f);
 
-  std::unique_ptr<Sound> stereo16(DecodeSound(MakeWav(2, 44100, 16, Pcm16({32767, -32768, 0, 16384}))));
+  std::unique_ptr<Sound> stereo16(
+      DecodeSound(MakeWav(2, 44100, 16, Pcm16({32767, -32768, 0, 16384}))));
   ASSERT_NE(stereo16, nullptr);
   EXPECT_EQ(stereo16->channels, 2);
   EXPECT_EQ(stereo16->Frames(), 2u);
@@ -40,11 +41,15 @@ TEST(DecodeWav, ChunksAndDamage) {
     bool decodes;
     size_t frames;
   };
-  std::string oddChunk = std::string("LIST\x03\x00\x00\x00" "abc\x00", 12);  // odd size, padded
+  std::string oddChunk = std::string(
+      "LIST\x03\x00\x00\x00"
+      "abc\x00",
+      12);  // odd size, padded
   std::string full = MakeWav(2, 22050, 16, Pcm16({1, 2, 3, 4, 5, 6}));
   const Case cases[] = {
       {"chunk of odd size before fmt", MakeWav(1, 8000, 16, Pcm16({1, 2, 3}), oddChunk), true, 3},
-      {"extensible format with PCM inside", MakeWav(1, 8000, 16, Pcm16({1, 2}), "", 0xFFFE), true, 2},
+      {"extensible format with PCM inside", MakeWav(1, 8000, 16, Pcm16({1, 2}), "", 0xFFFE), true,
+       2},
       {"cut off inside the data", full.substr(0, full.size() - 3), true, 2},
       {"half a frame", MakeWav(2, 8000, 16, std::string(6, '\0')), true, 1},
       {"24-bit", MakeWav(1, 8000, 24, std::string(6, '\0')), false, 0},
@@ -73,7 +78,8 @@ class OggFile : public ::testing::Test {
     c.documentsFolder = dir_.path();
     TestModeBegin(c);
     path_ = dir_ / "tone.lsf.ogg";
-    std::string command = "sox -n -r 44100 -c 2 '" + path_ + "' synth 1.5 sine 440 vol 0.5 2>/dev/null";
+    std::string command =
+        "sox -n -r 44100 -c 2 '" + path_ + "' synth 1.5 sine 440 vol 0.5 2>/dev/null";
     if (std::system(command.c_str()) != 0) GTEST_SKIP() << "sox is not installed";
   }
   TempFolder dir_;

@@ -23,11 +23,16 @@ TEST(ReadTextLine, SplitsBytesIntoLines) {
       {"LF", "a\nbc\n", {u"a", u"bc", u"", u""}},
       {"CR LF", "a\r\nbc\r\n", {u"a", u"bc", u"", u""}},
       {"no final line end", "a\nlast", {u"a", u"last", u"", u""}},
-      {"NUL ends a line", "60\0" "0\nx\n"s, {u"60", u"0", u"x", u""}},
+      {"NUL ends a line",
+       "60\0"
+       "0\nx\n"s,
+       {u"60", u"0", u"x", u""}},
       {"CR inside a line dropped", "a\rb\r\r\n", {u"ab", u""}},
       {"empty lines kept before the end", "\n\nz", {u"", u"", u"z", u""}},
       {"empty file", "", {u"", u"", u""}},
-      {"bytes above 127 are Latin-1", "\xEA\xE0\xE9\x80\xFF\n", {u"\u00EA\u00E0\u00E9\u0080\u00FF", u""}},
+      {"bytes above 127 are Latin-1",
+       "\xEA\xE0\xE9\x80\xFF\n",
+       {u"\u00EA\u00E0\u00E9\u0080\u00FF", u""}},
   };
   TempFolder dir;
   for (const auto& c : cases) {
@@ -115,32 +120,85 @@ struct TextCase {
 
 TEST(LoadTextFile, ByteOrderMarksAndMalformedText) {
   const TextCase cases[] = {
-      {"UTF-8 mark", "\xEF\xBB\xBF" "chat\r\n\xC3\xA9t\xC3\xA9"s, u"chat\r\n\u00E9t\u00E9"},
+      {"UTF-8 mark",
+       "\xEF\xBB\xBF"
+       "chat\r\n\xC3\xA9t\xC3\xA9"s,
+       u"chat\r\n\u00E9t\u00E9"},
       {"no mark, UTF-8 beyond ASCII", "\xC3\xA9t\xC3\xA9 \xC5\x93uf \xE2\x82\xAC \xF0\x9F\x98\x80"s,
        u"\u00E9t\u00E9 \u0153uf \u20AC \U0001F600"},
       {"no mark, Latin-1", "\xE9t\xE9 na\xEFve"s, u"\u00E9t\u00E9 na\u00EFve"},
       {"no mark, ASCII", "chat\r\n"s, u"chat\r\n"},
-      {"no mark, UTF-8 then one Latin-1 byte", "\xC3\xA9t\xC3\xA9 \xE9"s, u"\u00C3\u00A9t\u00C3\u00A9 \u00E9"},
+      {"no mark, UTF-8 then one Latin-1 byte", "\xC3\xA9t\xC3\xA9 \xE9"s,
+       u"\u00C3\u00A9t\u00C3\u00A9 \u00E9"},
       {"no mark, UTF-8 cut off at the end", "\xC3\xA9t\xC3"s, u"\u00C3\u00A9t\u00C3"},
       {"no mark, overlong form", "\xC0\xAF"s, u"\u00C0\u00AF"},
       {"no mark, encoded surrogate", "\xED\xA0\x80"s, u"\u00ED\u00A0\u0080"},
       {"no mark, beyond U+10FFFF", "\xF4\x90\x80\x80"s, u"\u00F4\u0090\u0080\u0080"},
-      {"UTF-16 big-endian", "\xFE\xFF\x00" "a\x01\x53"s, u"a\u0153"},
-      {"UTF-16 little-endian", "\xFF\xFE" "a\x00\x53\x01"s, u"a\u0153"},
-      {"UTF-16 surrogate pair", "\xFF\xFE\x3D\xD8\x00\xDE" "!\x00"s, u"\U0001F600!"},
+      {"UTF-16 big-endian",
+       "\xFE\xFF\x00"
+       "a\x01\x53"s,
+       u"a\u0153"},
+      {"UTF-16 little-endian",
+       "\xFF\xFE"
+       "a\x00\x53\x01"s,
+       u"a\u0153"},
+      {"UTF-16 surrogate pair",
+       "\xFF\xFE\x3D\xD8\x00\xDE"
+       "!\x00"s,
+       u"\U0001F600!"},
       {"mark alone", "\xFE\xFF"s, u""},
       {"empty file", ""s, u""},
-      {"UTF-8 cut off at the end", "\xEF\xBB\xBF" "ab\xC3"s, u"ab\uFFFD"},
-      {"UTF-8 cut off mid-text", "\xEF\xBB\xBF" "a\xC3" "bc"s, u"a\uFFFDbc"},
-      {"UTF-8 invalid lead bytes", "\xEF\xBB\xBF" "\xFF" "x\xF8" "y"s, u"\uFFFDx\uFFFDy"},
-      {"UTF-8 stray continuation", "\xEF\xBB\xBF" "\x80" "ok"s, u"\uFFFDok"},
-      {"UTF-8 overlong", "\xEF\xBB\xBF" "\xC0\xAF" "z"s, u"\uFFFD\uFFFDz"},
-      {"UTF-8 encoded surrogate", "\xEF\xBB\xBF" "\xED\xA0\x80" "z"s, u"\uFFFD\uFFFD\uFFFDz"},
-      {"UTF-16 odd length", "\xFF\xFE" "a\x00" "b"s, u"a\uFFFD"},
-      {"UTF-16 lone high surrogate", "\xFF\xFE\x00\xD8" "a\x00"s, u"\uFFFDa"},
-      {"UTF-16 lone low surrogate", "\xFE\xFF\xDC\x00\x00" "b"s, u"\uFFFDb"},
-      {"UTF-16 high surrogate last", "\xFF\xFE" "a\x00\x00\xD8"s, u"a\uFFFD"},
-      {"UTF-16 high surrogate, then an odd byte", "\xFE\xFF\xD8\x00" "b"s, u"\uFFFD\uFFFD"},
+      {"UTF-8 cut off at the end",
+       "\xEF\xBB\xBF"
+       "ab\xC3"s,
+       u"ab\uFFFD"},
+      {"UTF-8 cut off mid-text",
+       "\xEF\xBB\xBF"
+       "a\xC3"
+       "bc"s,
+       u"a\uFFFDbc"},
+      {"UTF-8 invalid lead bytes",
+       "\xEF\xBB\xBF"
+       "\xFF"
+       "x\xF8"
+       "y"s,
+       u"\uFFFDx\uFFFDy"},
+      {"UTF-8 stray continuation",
+       "\xEF\xBB\xBF"
+       "\x80"
+       "ok"s,
+       u"\uFFFDok"},
+      {"UTF-8 overlong",
+       "\xEF\xBB\xBF"
+       "\xC0\xAF"
+       "z"s,
+       u"\uFFFD\uFFFDz"},
+      {"UTF-8 encoded surrogate",
+       "\xEF\xBB\xBF"
+       "\xED\xA0\x80"
+       "z"s,
+       u"\uFFFD\uFFFD\uFFFDz"},
+      {"UTF-16 odd length",
+       "\xFF\xFE"
+       "a\x00"
+       "b"s,
+       u"a\uFFFD"},
+      {"UTF-16 lone high surrogate",
+       "\xFF\xFE\x00\xD8"
+       "a\x00"s,
+       u"\uFFFDa"},
+      {"UTF-16 lone low surrogate",
+       "\xFE\xFF\xDC\x00\x00"
+       "b"s,
+       u"\uFFFDb"},
+      {"UTF-16 high surrogate last",
+       "\xFF\xFE"
+       "a\x00\x00\xD8"s,
+       u"a\uFFFD"},
+      {"UTF-16 high surrogate, then an odd byte",
+       "\xFE\xFF\xD8\x00"
+       "b"s,
+       u"\uFFFD\uFFFD"},
       {"UTF-16 two high surrogates", "\xFF\xFE\x00\xD8\x3D\xD8\x00\xDE"s, u"\uFFFD\U0001F600"},
   };
   TempFolder dir;
@@ -172,20 +230,44 @@ TEST(LoadTextFile, KeepsTheRestOfALongTextAfterDamage) {
 // pieces decodes as it does anywhere else.
 TEST(LoadTextFile, PiecesJoinWithoutChangingTheText) {
   constexpr size_t Piece = 65536;
-  struct Tail { const char* name; std::string mark, filler, bytes; std::u16string text; };
+  struct Tail {
+    const char* name;
+    std::string mark, filler, bytes;
+    std::u16string text;
+  };
   const Tail tails[] = {
       {"UTF-8 two bytes", "\xEF\xBB\xBF", "a", "\xC3\xA9\xC5\x93", u"\u00E9\u0153"},
       {"UTF-8 three bytes", "\xEF\xBB\xBF", "a", "\xE2\x82\xAC\xE2\x80\x99", u"\u20AC\u2019"},
       {"UTF-8 four bytes", "\xEF\xBB\xBF", "a", "\xF0\x9F\x98\x80", u"\U0001F600"},
-      {"UTF-8 cut-off sequence", "\xEF\xBB\xBF", "a", "\xE2\x82" "z", u"\uFFFD\uFFFDz"},
-      {"UTF-8 strays", "\xEF\xBB\xBF", "a", "\x80\x80\x80\x80\x80" "z", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDz"},
-      {"UTF-8 long lead", "\xEF\xBB\xBF", "a", "\xF0\x9F\x98\x80\x80\x80" "z", u"\U0001F600\uFFFD\uFFFDz"},
-      {"UTF-16 pair", "\xFF\xFE", "a\x00"s, "\x3D\xD8\x00\xDE" "b\x00"s, u"\U0001F600b"},
-      {"UTF-16 lone high", "\xFE\xFF", "\x00" "a"s, "\xD8\x00\x00" "b"s, u"\uFFFDb"},
+      {"UTF-8 cut-off sequence", "\xEF\xBB\xBF", "a",
+       "\xE2\x82"
+       "z",
+       u"\uFFFD\uFFFDz"},
+      {"UTF-8 strays", "\xEF\xBB\xBF", "a",
+       "\x80\x80\x80\x80\x80"
+       "z",
+       u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDz"},
+      {"UTF-8 long lead", "\xEF\xBB\xBF", "a",
+       "\xF0\x9F\x98\x80\x80\x80"
+       "z",
+       u"\U0001F600\uFFFD\uFFFDz"},
+      {"UTF-16 pair", "\xFF\xFE", "a\x00"s,
+       "\x3D\xD8\x00\xDE"
+       "b\x00"s,
+       u"\U0001F600b"},
+      {"UTF-16 lone high", "\xFE\xFF",
+       "\x00"
+       "a"s,
+       "\xD8\x00\x00"
+       "b"s,
+       u"\uFFFDb"},
       {"Latin-1", "", "a", "\xE9\xFF", u"\u00E9\u00FF"},
       {"no mark, UTF-8 across the border", "", "a", "\xE2\x82\xAC\xC3\xA9", u"\u20AC\u00E9"},
-      {"no mark, UTF-8 until a Latin-1 byte past the border", "", "a", "\xC3\xA9" "aaaaaaaaaa\xE9",
-       u"\u00C3\u00A9" "aaaaaaaaaa\u00E9"},
+      {"no mark, UTF-8 until a Latin-1 byte past the border", "", "a",
+       "\xC3\xA9"
+       "aaaaaaaaaa\xE9",
+       u"\u00C3\u00A9"
+       "aaaaaaaaaa\u00E9"},
   };
   TempFolder dir;
   for (const Tail& t : tails) {
@@ -222,10 +304,16 @@ TEST(SpecialFiles, ReadersRefuseFifosAndDevicesAtOnce) {
   ASSERT_TRUE(MakeFifo(fifo));
   using Reader = std::function<bool(const std::u16string&)>;  // true: the file was refused
   const std::pair<const char*, Reader> readers[] = {
-      {"OpenFileForReading", [](const std::u16string& p) { return OpenFileForReading(p) == nullptr; }},
-      {"LoadTextFile", [](const std::u16string& p) { int ok = -1; return LoadTextFile(p, &ok).empty() && ok == 0; }},
+      {"OpenFileForReading",
+       [](const std::u16string& p) { return OpenFileForReading(p) == nullptr; }},
+      {"LoadTextFile",
+       [](const std::u16string& p) {
+         int ok = -1;
+         return LoadTextFile(p, &ok).empty() && ok == 0;
+       }},
       {"LoadImageFile", [](const std::u16string& p) { return LoadImageFile(p, -1) == nullptr; }},
-      {"LoadImageStrip", [](const std::u16string& p) { return LoadImageStrip(p, 1, 1, 0, 1, -1) == nullptr; }},
+      {"LoadImageStrip",
+       [](const std::u16string& p) { return LoadImageStrip(p, 1, 1, 0, 1, -1) == nullptr; }},
       {"LoadSoundFile", [](const std::u16string& p) { return LoadSoundFile(p, 0) == nullptr; }},
       {"LoadDrawFont", [](const std::u16string& p) { return LoadDrawFont(p, 16, 4) == nullptr; }},
   };

@@ -7,7 +7,8 @@
 
 namespace {
 
-TestModeConfig Config(uint32_t startClock = 100000, int startSeconds = 9 * 3600, uint32_t readMicros = 20) {
+TestModeConfig Config(uint32_t startClock = 100000, int startSeconds = 9 * 3600,
+                      uint32_t readMicros = 20) {
   TestModeConfig c;
   c.documentsFolder = "/tmp";
   c.startClock = startClock;
@@ -107,9 +108,9 @@ TEST(TickTimer, CountsWholeTicksAtFractionalRates) {
     int ticks;
   };
   const Case cases[] = {
-      {0.8, 0, 0},       {0.8, 1249, 0},  {0.8, 1250, 1},   {0.8, 2499, 1},   {0.8, 2500, 2},
-      {0.8, 3750, 3},    {0.8, 125000, 100}, {60, 16, 0},   {60, 17, 1},      {60, 999, 59},
-      {60, 1000, 60},    {60, 3600000, 216000}, {0.1, 30000, 3}, {0, 5000, 0}, {-1, 5000, 0},
+      {0.8, 0, 0},    {0.8, 1249, 0},        {0.8, 1250, 1},  {0.8, 2499, 1}, {0.8, 2500, 2},
+      {0.8, 3750, 3}, {0.8, 125000, 100},    {60, 16, 0},     {60, 17, 1},    {60, 999, 59},
+      {60, 1000, 60}, {60, 3600000, 216000}, {0.1, 30000, 3}, {0, 5000, 0},   {-1, 5000, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.hertz << " Hz after " << c.ms << " ms");
@@ -124,8 +125,7 @@ TEST(TickTimer, CountsWholeTicksAtFractionalRates) {
 TEST(TickTimer, AWaitForATickEnds) {
   TestModeBegin(Config());
   TickTimer* t = StartTickTimer(0.8);
-  while (GetTimerTicks(t) == 0) {
-  }
+  while (GetTimerTicks(t) == 0) {}
   EXPECT_EQ(TestNow(), 101250u);
 }
 

@@ -43,4 +43,6 @@ inline std::string Pcm16(const std::vector<int16_t>& samples) {
 }
 
 // A silent 16-bit mono sound of the given length.
-inline std::string SilentWav(int rate, int frames) { return MakeWav(1, rate, 16, std::string(size_t(frames) * 2, '\0')); }
+inline std::string SilentWav(int rate, int frames) {
+  return MakeWav(1, rate, 16, std::string(size_t(frames) * 2, '\0'));
+}

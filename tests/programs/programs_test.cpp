@@ -41,7 +41,8 @@ struct Folder {
 // name removes), its output in a file.
 class Program {
  public:
-  Program(const std::string& file, const std::vector<std::string>& changes, const std::string& output) {
+  Program(const std::string& file, const std::vector<std::string>& changes,
+          const std::string& output) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
       std::string entry = *e, name = entry.substr(0, entry.find('='));
@@ -78,8 +79,10 @@ class Program {
   bool Ended(int ms) {
     auto until = Clock::now() + std::chrono::milliseconds(ms);
     while (!ended_ && Clock::now() < until) {
-      if (waitpid(pid_, &status_, WNOHANG) == pid_) ended_ = true;
-      else std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (waitpid(pid_, &status_, WNOHANG) == pid_)
+        ended_ = true;
+      else
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return ended_;
   }
@@ -98,14 +101,15 @@ std::string Read(const std::string& file) {
 
 bool Appears(const std::string& file, int ms) {
   auto until = Clock::now() + std::chrono::milliseconds(ms);
-  while (!fs::exists(file) && Clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  while (!fs::exists(file) && Clock::now() < until)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   return fs::exists(file);
 }
 
 // A folder holding a copy of one program (and the resource folders when asked) and, in place of
 // the other program, a script that leaves "<other>.started" beside itself.
-std::string MakeProgramFolder(const std::string& folder, const std::string& program, const std::string& other,
-                              bool resources) {
+std::string MakeProgramFolder(const std::string& folder, const std::string& program,
+                              const std::string& other, bool resources) {
   fs::create_directories(folder);
   fs::copy_file(kRunDir + "/" + program, folder + "/" + program);
   if (resources)
@@ -123,8 +127,9 @@ long WindowPid(Display* x, Window w) {
   unsigned long count, after;
   unsigned char* data = nullptr;
   long pid = 0;
-  if (XGetWindowProperty(x, w, XInternAtom(x, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL, &type, &format,
-                         &count, &after, &data) == Success && data && count == 1)
+  if (XGetWindowProperty(x, w, XInternAtom(x, "_NET_WM_PID", False), 0, 1, False, XA_CARDINAL,
+                         &type, &format, &count, &after, &data) == Success &&
+      data && count == 1)
     pid = *reinterpret_cast<long*>(data);
   if (data) XFree(data);
   return pid;
@@ -218,7 +223,8 @@ TEST_F(Programs, EditorCloseBoxStartsTheGame) {
   for (const std::string name : {"Borvexan ordinaire", "\xE9l\xE8ve"}) {
     SCOPED_TRACE(name);
     const std::string folder = dir_.path + "/" + name;
-    Program p(MakeProgramFolder(folder, "Borvexan", "Quenzari", false), Env(), folder + "/output.txt");
+    Program p(MakeProgramFolder(folder, "Borvexan", "Quenzari", false), Env(),
+              folder + "/output.txt");
     Window w = WaitForWindow(x_, "Borvexan", p.pid(), 20000);
     ASSERT_NE(w, 0u) << Read(folder + "/output.txt");
     SendCloseRequest(x_, w);
@@ -262,7 +268,8 @@ TEST(NoDisplay, ProgramsSaySoAndEnd) {
     SCOPED_TRACE(program);
     const std::string output = dir.path + "/" + program + ".txt";
     Program p(kRunDir + "/" + program,
-              {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR=" + dir.path, "HOME=" + dir.path},
+              {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR=" + dir.path,
+               "HOME=" + dir.path},
               output);
     ASSERT_TRUE(p.Ended(2000)) << "still running after two seconds";
     EXPECT_TRUE(WIFEXITED(p.status()) && WEXITSTATUS(p.status()) != 0) << p.status();

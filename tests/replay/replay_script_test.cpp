@@ -7,10 +7,11 @@
 TEST(ReplayScript, ReadsEveryCommand) {
   ReplayScript s;
   std::string error;
-  ASSERT_TRUE(ParseReplayScript("# a comment\n\nkey 10 Enter\r\nclick 20 2 300 40\nmove 30 5 6\n"
-                                "shot 40 /tmp/a b.png\ndialog -\ndialog /x/liste.txt\nbutton Fermer\n"
-                                "closewindow\nclock 50 10:00:30\nstop 900\n",
-                                s, error))
+  ASSERT_TRUE(
+      ParseReplayScript("# a comment\n\nkey 10 Enter\r\nclick 20 2 300 40\nmove 30 5 6\n"
+                        "shot 40 /tmp/a b.png\ndialog -\ndialog /x/liste.txt\nbutton Fermer\n"
+                        "closewindow\nclock 50 10:00:30\nstop 900\n",
+                        s, error))
       << error;
   ASSERT_EQ(s.commands.size(), 10u);
   EXPECT_EQ(s.commands[0].verb, "key");
@@ -28,7 +29,10 @@ TEST(ReplayScript, ReadsEveryCommand) {
 }
 
 TEST(ReplayScript, RejectsMalformedLinesWithTheirNumber) {
-  struct Case { const char* source; const char* error; } cases[] = {
+  struct Case {
+    const char* source;
+    const char* error;
+  } cases[] = {
       {"key 10 Nokey\n", "line 1: unknown key"},
       {"key 10\n", "line 1: expected a time and a key"},
       {"\nclick 5 4 1 1\n", "line 2: expected a time, a button (1-3), x and y"},
@@ -47,9 +51,12 @@ TEST(ReplayScript, RejectsMalformedLinesWithTheirNumber) {
 }
 
 TEST(ReplayScript, KeyNames) {
-  struct Case { const char* name; int key; } cases[] = {
-      {"Escape", 27}, {"Space", 32}, {"O", 79}, {"7", 55}, {"Numpad3", 99},
-      {"NumpadPlus", 107}, {"162", 162}, {"o", -1}, {"", -1}, {"1234", -1},
+  struct Case {
+    const char* name;
+    int key;
+  } cases[] = {
+      {"Escape", 27},      {"Space", 32}, {"O", 79}, {"7", 55}, {"Numpad3", 99},
+      {"NumpadPlus", 107}, {"162", 162},  {"o", -1}, {"", -1},  {"1234", -1},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseKeyName(c.name), c.key) << c.name;
 }

@@ -55,9 +55,12 @@ std::u16string Unescape(const std::string& text) {
 std::string Escaped(const std::u16string& text) {
   std::string out;
   for (char c : TextToUtf8(text)) {
-    if (c == '\r') out += "\\r";
-    else if (c == '\n') out += "\\n";
-    else out += c;
+    if (c == '\r')
+      out += "\\r";
+    else if (c == '\n')
+      out += "\\n";
+    else
+      out += c;
   }
   return out;
 }
@@ -116,7 +119,8 @@ int main(int argc, char** argv) {
   // Screenshots named by a relative path go where replay was started, not into the program folder.
   const std::filesystem::path startFolder = std::filesystem::current_path();
   // The resources stand beside the programs, and so does this tool.
-  if (programFolder.empty()) programFolder = std::filesystem::canonical("/proc/self/exe").parent_path().string();
+  if (programFolder.empty())
+    programFolder = std::filesystem::canonical("/proc/self/exe").parent_path().string();
   std::error_code missing;
   config.programFolder = std::filesystem::canonical(programFolder, missing).string();
   if (missing) {
@@ -131,23 +135,40 @@ int main(int argc, char** argv) {
   for (const ReplayCommand& c : script.commands) {
     uint32_t at = start + c.at;
     const std::string& v = c.verb;
-    if (v == "key") TestKeyPress(at, c.a);
-    else if (v == "down") TestKeyDown(at, c.a);
-    else if (v == "up") TestKeyUp(at, c.a);
-    else if (v == "click") TestClick(at, c.a, c.b, c.c);
-    else if (v == "press") TestButtonDown(at, c.a, c.b, c.c);
-    else if (v == "release") TestButtonUp(at, c.a, c.b, c.c);
-    else if (v == "move") TestPointerMove(at, c.b, c.c);
-    else if (v == "close") TestQuitRequest(at);
-    else if (v == "shot") shots.push_back({at, (startFolder / c.text).string()});
-    else if (v == "clock" && c.at == 0) TestSetClockTime(c.a);
-    else if (v == "clock") clocks.push_back({at, c.a});
-    else if (v == "dialog") TestQueueFileDialogAnswer(TextFromUtf8(c.text));
-    else if (v == "button") TestQueueButtonAction(TextFromUtf8(c.text));
-    else if (v == "closewindow") TestQueueWindowClose();
-    else if (v == "text") TestQueueTextAreaEdit(Unescape(c.text));
-    else if (v == "size") TestQueueSizePickerAnswer(c.b, c.c);
-    else if (v == "closesize") TestQueueSizePickerClose();
+    if (v == "key")
+      TestKeyPress(at, c.a);
+    else if (v == "down")
+      TestKeyDown(at, c.a);
+    else if (v == "up")
+      TestKeyUp(at, c.a);
+    else if (v == "click")
+      TestClick(at, c.a, c.b, c.c);
+    else if (v == "press")
+      TestButtonDown(at, c.a, c.b, c.c);
+    else if (v == "release")
+      TestButtonUp(at, c.a, c.b, c.c);
+    else if (v == "move")
+      TestPointerMove(at, c.b, c.c);
+    else if (v == "close")
+      TestQuitRequest(at);
+    else if (v == "shot")
+      shots.push_back({at, (startFolder / c.text).string()});
+    else if (v == "clock" && c.at == 0)
+      TestSetClockTime(c.a);
+    else if (v == "clock")
+      clocks.push_back({at, c.a});
+    else if (v == "dialog")
+      TestQueueFileDialogAnswer(TextFromUtf8(c.text));
+    else if (v == "button")
+      TestQueueButtonAction(TextFromUtf8(c.text));
+    else if (v == "closewindow")
+      TestQueueWindowClose();
+    else if (v == "text")
+      TestQueueTextAreaEdit(Unescape(c.text));
+    else if (v == "size")
+      TestQueueSizePickerAnswer(c.b, c.c);
+    else if (v == "closesize")
+      TestQueueSizePickerClose();
   }
   TestStopAt(start + script.stopAt);
 
@@ -189,7 +210,8 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < launch.size(); ++i) std::cout << (i ? " " : "") << launch[i];
     std::cout << "\n";
   }
-  for (const auto& window : TestWindows()) std::cout << "window=" << TextToUtf8(window.title) << "\n";
+  for (const auto& window : TestWindows())
+    std::cout << "window=" << TextToUtf8(window.title) << "\n";
   if (!TestClipboard().empty()) std::cout << "clipboard=" << Escaped(TestClipboard()) << "\n";
   if (program == "quenzari") {
     std::cout << DescribeGameState();
@@ -202,6 +224,7 @@ int main(int argc, char** argv) {
     }
   }
   for (const PendingShot& shot : shots)
-    if (!shot.done) std::cerr << "replay: no frame at " << (shot.at - start) << " ms for " << shot.file << "\n";
+    if (!shot.done)
+      std::cerr << "replay: no frame at " << (shot.at - start) << " ms for " << shot.file << "\n";
   return failures ? 1 : 0;
 }

@@ -9,16 +9,23 @@
 #include "platform/platform.h"
 
 int ParseKeyName(const std::string& name) {
-  static const std::map<std::string, int> named = {
-      {"Enter", Key::Enter},         {"Escape", Key::Escape},       {"Space", Key::Space},
-      {"Left", Key::Left},           {"Right", Key::Right},         {"Up", Key::Up},
-      {"Down", Key::Down},           {"Backspace", Key::Backspace}, {"Delete", Key::Delete},
-      {"LeftCtrl", Key::LeftCtrl},   {"NumpadPlus", Key::NumpadPlus},
-      {"NumpadMinus", Key::NumpadMinus}};
+  static const std::map<std::string, int> named = {{"Enter", Key::Enter},
+                                                   {"Escape", Key::Escape},
+                                                   {"Space", Key::Space},
+                                                   {"Left", Key::Left},
+                                                   {"Right", Key::Right},
+                                                   {"Up", Key::Up},
+                                                   {"Down", Key::Down},
+                                                   {"Backspace", Key::Backspace},
+                                                   {"Delete", Key::Delete},
+                                                   {"LeftCtrl", Key::LeftCtrl},
+                                                   {"NumpadPlus", Key::NumpadPlus},
+                                                   {"NumpadMinus", Key::NumpadMinus}};
   if (auto it = named.find(name); it != named.end()) return it->second;
   if (name.size() == 1 && std::isupper(static_cast<unsigned char>(name[0]))) return name[0];
   if (name.size() == 1 && std::isdigit(static_cast<unsigned char>(name[0]))) return name[0];
-  if (name.size() == 7 && name.rfind("Numpad", 0) == 0 && std::isdigit(static_cast<unsigned char>(name[6])))
+  if (name.size() == 7 && name.rfind("Numpad", 0) == 0 &&
+      std::isdigit(static_cast<unsigned char>(name[6])))
     return Key::Numpad0 + (name[6] - '0');
   if (!name.empty() && name.size() <= 3 && std::all_of(name.begin(), name.end(), [](char c) {
         return std::isdigit(static_cast<unsigned char>(c));
@@ -82,8 +89,8 @@ bool ParseReplayScript(const std::string& source, ReplayScript& script, std::str
       char c1, c2, rest;
       if (!ReadTime(in, cmd.at) || !(in >> hms)) return fail("expected a time and HH:MM:SS");
       std::istringstream t(hms);
-      if (!(t >> h >> c1 >> m >> c2 >> sec) || c1 != ':' || c2 != ':' || (t >> rest) || h < 0 || h > 23 ||
-          m < 0 || m > 59 || sec < 0 || sec > 59)
+      if (!(t >> h >> c1 >> m >> c2 >> sec) || c1 != ':' || c2 != ':' || (t >> rest) || h < 0 ||
+          h > 23 || m < 0 || m > 59 || sec < 0 || sec > 59)
         return fail("expected a time and HH:MM:SS");
       cmd.a = h * 3600 + m * 60 + sec;
     } else if (v == "stop") {

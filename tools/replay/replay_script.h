@@ -26,8 +26,9 @@
 struct ReplayCommand {
   std::string verb;
   uint32_t at = 0;
-  int a = 0, b = 0, c = 0;  // key or button, x, y (or width, height); clock: seconds after midnight in a
-  std::string text;         // file, path or label
+  int a = 0, b = 0,
+      c = 0;         // key or button, x, y (or width, height); clock: seconds after midnight in a
+  std::string text;  // file, path or label
 };
 
 struct ReplayScript {
