@@ -36,6 +36,7 @@ test_packages=(
   libhyphen-dev
   hyphen-fr
   clang-14
+  clang-format-14
   libclang-rt-14-dev
   xvfb
   xauth

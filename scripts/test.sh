@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in the normal build, once under ASan and UBSan; then
 # each fuzz target runs a few seconds. The tests that need a real window run under Xvfb. A
-# compiler warning fails the build.
+# compiler warning fails the build, and so does C++ out of the project's style (scripts/format.sh).
 # Quiet: one line per stage, the whole output in build/test.log (VERBOSE=1 shows it all).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,6 +17,7 @@ run_tests() {  # run_tests BUILD_DIR
 }
 
 stage "Checking the Debian packages" "$root/scripts/setup.sh" --tests
+stage "Checking the code's style" "$root/scripts/format.sh" --check
 
 stage "Building (normal)" "$root/scripts/build.sh" "$root/build" "${checks[@]}" -DQUENZARI_BENCH=ON
 stage "Testing (normal)" run_tests "$root/build"
