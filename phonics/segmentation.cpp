@@ -110,9 +110,9 @@ class Cutter {
     }
   }
 
-  // One step for letter j, with k the current grapheme slot (GraphemeIndex).
-  [[gnu::always_inline]] void Step(int j, int& k) {
-    const int last = LastLetterIndex;
+  // One step for letter j, with k the current grapheme slot (GraphemeIndex) and last the
+  // LastLetterIndex, which no step changes.
+  [[gnu::always_inline]] void Step(int j, int& k, int last) {
     if (k >= WorkArraySize) return;
 
     // 1, 2. The letter, normalised, becomes grapheme k: it follows the graphemes before it.
@@ -139,7 +139,7 @@ class Cutter {
     auto GraphemeLength = [&](int i) { return start[i + 1] - start[i]; };
 
     // Shared by the er endings and the et/ez endings.
-    auto finalEndingMerges = [&] {
+    auto finalEndingMerges = [&] [[gnu::always_inline]] {
       if (k < last) {
         if (RawNonLetter(j + 1)) M();
         if (k == last - 1 && f1() == u"s"_key) M();
@@ -298,21 +298,20 @@ class Cutter {
           M();
         break;
       }
-      default: {
+      case u'\'':
+      case 0x92: {
+        // Both apostrophes lower to themselves, so x is the letter as it stands.
         if (afterQ || afterG) break;
-        const TextKey letter =
-            current.length == 1 ? TextKey(1) << 48 | text_[current.at] : LongTextKey;
-        if (letter == u"'"_key || letter == u"\u0092"_key) {
-          const bool elidedStart = k == 1 || NL(StoredGrapheme(k - 2));
-          if (elidedStart && OneOf(d, u"qu"_key, u"l"_key, u"c"_key, u"d"_key, u"t"_key, u"s"_key,
-                                   u"m"_key, u"n"_key, u"j"_key)) {
-            // The code-page apostrophe joins as the ASCII one. No rule compares a grapheme that
-            // holds an apostrophe with anything, so the text keeps it until the graphemes are
-            // written out.
-            if (letter == u"\u0092"_key) apostrophes[apostropheCount++] = start[k];
-            M();
-          }
+        const bool elidedStart = k == 1 || NL(StoredGrapheme(k - 2));
+        if (elidedStart && OneOf(d, u"qu"_key, u"l"_key, u"c"_key, u"d"_key, u"t"_key, u"s"_key,
+                                 u"m"_key, u"n"_key, u"j"_key)) {
+          // The code-page apostrophe joins as the ASCII one. No rule compares a grapheme that
+          // holds an apostrophe with anything, so the text keeps it until the graphemes are
+          // written out.
+          if (xc == 0x92) apostrophes[apostropheCount++] = start[k];
+          M();
         }
+        break;
       }
     }
 
@@ -501,9 +500,11 @@ void SplitItemIntoLetters() {
   GraphemeIndex = 0;
   const int length = WorkArrayLength(CurrentItem);
   LastLetterIndex = length - 1;
+  const char16_t* item = CurrentItem.data();
   for (int i = 0; i < length; ++i) {
-    if (Letters[i].size() != 1) Letters[i].resize(1);
-    Letters[i][0] = CurrentItem[i];
+    std::u16string& letter = Letters[i];
+    if (letter.size() != 1) letter.resize(1);
+    letter[0] = item[i];
   }
 }
 
@@ -537,7 +538,7 @@ void MergeLetterIntoGraphemes() {
   const int j = LetterIndex;
   if (j < 0 || j >= WorkArraySize || before < 0 || before >= WorkArraySize) return;
   Cut.Load(before, j, LastLetterIndex, j);
-  Cut.Step(j, GraphemeIndex);
+  Cut.Step(j, GraphemeIndex, LastLetterIndex);
   Cut.StoreGraphemes(GraphemeIndex + 1);
   for (int i = GraphemeIndex + 1; i <= before; ++i) Graphemes[i].clear();
   Cut.StoreLetters(std::max(LastLetterIndex, j), j);
@@ -547,7 +548,7 @@ void SegmentItem() {
   const int last = LastLetterIndex;
   Cut.Load(std::clamp(GraphemeIndex, 0, WorkArraySize), 0, last);
   int k = GraphemeIndex;
-  for (int j = 0; j <= last; ++j, ++k) Cut.Step(j, k);
+  for (int j = 0; j <= last; ++j, ++k) Cut.Step(j, k, last);
   LetterIndex = last + 1;
   GraphemeIndex = k;
   Cut.StoreGraphemes(std::min(k, WorkArraySize));
