@@ -107,20 +107,40 @@ char* Encode(const std::u16string& text, char* to) {
   return to;
 }
 
+// Standard output gathered in large blocks; what a line writes goes straight into the block.
+class Output {
+ public:
+  // Room for bytes more at the end of what is held.
+  char* Room(std::size_t bytes) {
+    if (used_ + bytes > block_.size()) {
+      Flush();
+      if (bytes > block_.size()) block_.resize(bytes);
+    }
+    return block_.data() + used_;
+  }
+  void Wrote(const char* end) { used_ = static_cast<std::size_t>(end - block_.data()); }
+  void Flush() {
+    std::fwrite(block_.data(), 1, used_, stdout);
+    used_ = 0;
+  }
+
+ private:
+  std::vector<char> block_ = std::vector<char>(1 << 17);
+  std::size_t used_ = 0;
+};
+
 // The pieces joined by "|", and a line end. A surrogate pair never spans two pieces, which a
 // "|" separates, so each piece is encoded on its own.
-void Print(const std::u16string* pieces, int count, std::string& out) {
+void Print(const std::u16string* pieces, int count, Output& out) {
   std::size_t room = 1;
   for (int i = 0; i < count; ++i) room += 3 * pieces[i].size() + 1;
-  const std::size_t at = out.size();
-  out.resize(at + room);
-  char* to = out.data() + at;
+  char* to = out.Room(room);
   for (int i = 0; i < count; ++i) {
     if (i > 0) *to++ = '|';
     to = Encode(pieces[i], to);
   }
   *to++ = '\n';
-  out.resize(static_cast<std::size_t>(to - out.data()));
+  out.Wrote(to);
 }
 
 }  // namespace
@@ -142,8 +162,7 @@ int main(int argc, char** argv) {
   std::vector<char> input(1 << 16);
   std::size_t held = 0;  // bytes of input not yet consumed, from the start of the buffer
   bool ended = false;
-  std::string out;
-  out.reserve(1 << 17);
+  Output out;
   while (!ended || held > 0) {
     if (!ended) {
       if (held == input.size()) input.resize(input.size() * 2);  // a line longer than the buffer
@@ -168,15 +187,11 @@ int main(int argc, char** argv) {
       } else {
         Print(Graphemes.data(), GraphemeIndex, out);
       }
-      if (out.size() >= (1 << 16)) {
-        std::fwrite(out.data(), 1, out.size(), stdout);
-        out.clear();
-      }
     }
     std::memmove(input.data(), input.data() + at, held - at);
     held -= at;
     if (ended) held = 0;
   }
-  std::fwrite(out.data(), 1, out.size(), stdout);
+  out.Flush();
   return 0;
 }
