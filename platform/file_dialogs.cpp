@@ -1,13 +1,14 @@
-// The system's open and save dialogs (wxFileDialog), and their filter text in wx's form.
+// The system's open and save dialogs (shown by the native back end), and their filter text in
+// wx's form.
 #include <sys/stat.h>
 #include <unistd.h>
-#include <wx/filedlg.h>
 
 #include <climits>
 
 #include "platform/dialog_paths.h"
 #include "platform/file_filter.h"
 #include "platform/internal.h"
+#include "platform/native_backend.h"
 #include "platform/native_gadget.h"
 
 namespace platform_internal {
@@ -106,7 +107,8 @@ using namespace platform_internal;
 std::u16string AskForFilePath(const std::u16string& title, const std::u16string& filter, int save,
                               const std::u16string& initial) {
   if (TestModeOn()) return native_test::AskForFilePath(title, filter, save, initial);
-  if (!EnsureNativeToolkit()) return u"";
+  const NativeBackend* native = LoadNativeBackend();
+  if (!native) return u"";
 
   std::string path = ToNativePath(initial);
   size_t slash = path.find_last_of('/');
@@ -118,25 +120,17 @@ std::u16string AskForFilePath(const std::u16string& title, const std::u16string&
     char cwd[PATH_MAX];
     if (getcwd(cwd, sizeof cwd)) startFolder = cwd;
   }
-  const std::string shownFolder = DialogStartFolder(startFolder);
   if (!IsUtf8(startName)) startName.clear();
-  wxString folder = wxString::FromUTF8(shownFolder);
-  wxString name = wxString::FromUTF8(startName);
-  std::u16string wildcard = FileFilterToWildcard(filter);
-
-  // The game re-creates the chosen file, so replacing one is confirmed first.
-  long style = save ? (wxFD_SAVE | wxFD_OVERWRITE_PROMPT) : (wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  FileDialogRequest request;
+  request.title = ToUtf8(title);
+  request.folder = DialogStartFolder(startFolder);
+  request.name = startName;
+  request.wildcard = ToUtf8(FileFilterToWildcard(filter));
+  request.save = save != 0;
+  std::string answer;
+  if (!native->askForFilePath(request, answer)) return u"";
   std::u16string chosen;
-  {
-    wxFileDialog dialog(nullptr, wxString::FromUTF8(ToUtf8(title)), folder, name,
-                        wildcard.empty() ? wxString(wxFileSelectorDefaultWildcardStr)
-                                         : wxString::FromUTF8(ToUtf8(wildcard)),
-                        style);
-    if (dialog.ShowModal() == wxID_OK)
-      chosen = PathFromNative(
-          DialogAnswerToNative(FromUtf8(std::string(dialog.GetPath().utf8_str())), save != 0));
-  }
-  SettleToolkit();
+  if (!answer.empty()) chosen = PathFromNative(DialogAnswerToNative(FromUtf8(answer), save != 0));
   FlushPendingInput();
   return chosen;
 }

@@ -7,8 +7,6 @@
 
 #include "platform/test_mode.h"
 
-class wxApp;
-
 namespace platform_internal {
 
 // Test mode (test_mode.cpp).
@@ -89,19 +87,5 @@ int DescriptorLimit();
 // Runs a program (looked up in PATH) with no input and waits for it; its standard output in
 // `output`. False when it could not start or did not exit with status 0.
 bool RunForOutput(const std::vector<std::string>& args, std::string& output);
-
-}  // namespace platform_internal
-
-namespace platform_internal {
-
-// Native toolkit (native_toolkit.cpp): starts wxWidgets on first use with one shared application
-// object. False when there is no display (and on every later call then). Shared by the native
-// windows, the file dialogs and the clipboard.
-bool EnsureNativeToolkit();
-// Runs an application object made by makeApp through wx's whole life: initialisation, its
-// OnInit, its main loop until its last window is gone, its OnExit, clean-up (which deletes it).
-// The shared application, when it is up, is ended first and starts again on its next use.
-// False when there is no display.
-bool RunOwnApplication(wxApp* (*makeApp)());
 
 }  // namespace platform_internal

@@ -46,10 +46,6 @@ struct TextRange {
 };
 TextRange ClampRange(size_t size, int pos, int length);
 
-// Lets wx finish what a destroyed window or dialog left behind (pending deletes, unmapping).
-// Only once the toolkit is up.
-void SettleToolkit();
-
 // The in-memory windows of test mode.
 namespace native_test {
 Gadget* CreateWindow(const std::u16string& title, int x, int y, int w, int h);

@@ -1,410 +1,124 @@
-// The native windows (results and list windows) over wxWidgets, and the clipboard copy.
-// Each window runs a local wx event loop inside WaitForEvent; the game's SDL loop stands still
-// meanwhile. Test mode hands every call to the in-memory back-end instead.
+// The native windows (results and list windows) and the clipboard copy. The native back end's
+// module draws them (platform/wx/native_windows.cpp), loaded with the first window; test mode
+// hands every call to the in-memory back-end instead.
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
-#include <deque>
 #include <memory>
-#include <unordered_map>
-
-#include <wx/button.h>
-#include <wx/clipbrd.h>
-#include <wx/evtloop.h>
-#include <wx/fontenum.h>
-#include <wx/frame.h>
-#include <wx/panel.h>
-#include <wx/textctrl.h>
-#include <wx/wx.h>
 
 #include "platform/internal.h"
+#include "platform/native_backend.h"
 #include "platform/native_gadget.h"
+#include "platform/platform.h"
 
-namespace platform_internal {
-
-std::u16string CrLfLineEnds(const std::u16string& text) {
-  std::u16string out;
-  out.reserve(text.size() + text.size() / 16);
-  for (size_t i = 0; i < text.size(); ++i) {
-    char16_t c = text[i];
-    if (c == u'\r' || c == u'\n') {
-      out += u"\r\n";
-      if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
-TextRange ClampRange(size_t size, int pos, int length) {
-  size_t begin = pos < 0 ? 0 : std::min(size_t(pos), size);
-  size_t end = length < 0 ? size : std::min(size, begin + size_t(length));
-  return {begin, end};
-}
+using namespace platform_internal;
 
 namespace {
 
 int currentEventId = GadgetEvent::None;
 Gadget* currentEventSource = nullptr;
 
-// --- wx back-end state
-
-struct QueuedEvent {
-  int id;
-  Gadget* source;
-};
-
-struct WxState {
-  std::unordered_map<wxWindow*, Gadget*> byNative;  // controls, frames and their inner panels
-  std::vector<Gadget*> windows;
-  std::deque<QueuedEvent> events;
-  wxGUIEventLoop* activeLoop = nullptr;  // the loop WaitForEvent runs, while it runs
-  std::string copiedText;                // the last copy, UTF-8, for SDL to serve later
-  bool copyPending = false;
-};
-
-WxState& Wx() {
-  static WxState* state = new WxState;  // never destroyed: wx may call back during exit
-  return *state;
-}
+// The last copy, UTF-8, for SDL to serve once the native window is gone.
+std::string copiedText;
+bool copyPending = false;
 
 std::vector<std::unique_ptr<LibraryFont>>& Fonts() {
   static auto* fonts = new std::vector<std::unique_ptr<LibraryFont>>;
   return *fonts;
 }
 
-wxString ToWx(const std::u16string& text) { return wxString::FromUTF8(ToUtf8(text)); }
-std::u16string FromWx(const wxString& text) { return FromUtf8(std::string(text.utf8_str())); }
-
-// wx on GTK keeps "\n" line ends; callers see CR LF.
-wxString ToWxText(const std::u16string& crlf) {
-  std::u16string lf;
-  lf.reserve(crlf.size());
-  for (size_t i = 0; i < crlf.size(); ++i)
-    if (!(crlf[i] == u'\r' && i + 1 < crlf.size() && crlf[i + 1] == u'\n')) lf += crlf[i];
-  return ToWx(lf);
+// The loaded back end when g is one of its live windows or controls, else null.
+const NativeBackend* Holding(Gadget* g) {
+  const NativeBackend* native = LoadedNativeBackend();
+  return native && native->isOpen(g) ? native : nullptr;
 }
 
-// A position in the CR LF form as a wx position: code points, with CR LF as one "\n".
-long WxPosition(const std::u16string& crlf, size_t pos) {
-  long n = 0;
-  for (size_t i = 0; i < pos; ++i) {
-    char16_t c = crlf[i];
-    if (c == u'\r' && i + 1 < crlf.size() && crlf[i + 1] == u'\n') continue;
-    if (c >= 0xDC00 && c <= 0xDFFF && i > 0 && crlf[i - 1] >= 0xD800 && crlf[i - 1] <= 0xDBFF)
-      continue;
-    ++n;
-  }
-  return n;
-}
-
-void Queue(int id, Gadget* source) {
-  auto& s = Wx();
-  s.events.push_back({id, source});
-  if (s.activeLoop) s.activeLoop->Exit();
-}
-
-bool IsLiveWx(Gadget* g) {
-  if (!g) return false;
-  for (Gadget* w : Wx().windows) {
-    if (w == g) return true;
-    for (Gadget* c : w->children)
-      if (c == g) return true;
-  }
-  return false;
-}
-
-wxTextCtrl* TextCtrl(Gadget* g) {
-  if (!IsLiveWx(g) || g->kind != GadgetKind::TextArea) return nullptr;
-  return static_cast<wxTextCtrl*>(g->native);
-}
-
-std::u16string AreaText(wxTextCtrl* ctrl) { return CrLfLineEnds(FromWx(ctrl->GetValue())); }
-
-// Keeps each control's marked edges at their distance from the window's edges.
-void LayOutWindow(Gadget* window) {
-  wxSize client = window->native->GetClientSize();
-  for (Gadget* c : window->children) {
-    if (!(c->edge[0] || c->edge[1] || c->edge[2] || c->edge[3])) continue;
-    wxRect r = c->native->GetRect();
-    auto place = [](bool near, bool far, int nearMargin, int farMargin, int extent, int& pos,
-                    int& size) {
-      if (near && far) {
-        pos = nearMargin;
-        size = std::max(1, extent - nearMargin - farMargin);
-      } else if (far) {
-        pos = extent - farMargin - size;
-      } else if (near) {
-        pos = nearMargin;
-      }
-    };
-    place(c->edge[0], c->edge[2], c->margin[0], c->margin[2], client.x, r.x, r.width);
-    place(c->edge[1], c->edge[3], c->margin[1], c->margin[3], client.y, r.y, r.height);
-    c->native->SetSize(r);
-  }
-}
-
-// Shows the frame and returns once its client size is the one it will keep. wx sizes a frame from
-// the window manager's frame extents, which it caches; for the first frame of a run it knows none,
-// so it holds the show back until the window manager answers _NET_REQUEST_FRAME_EXTENTS. That
-// answer can be an estimate (openbox counts a resize handle this fixed-size frame does not get),
-// and the held-back show loses the position. So when the show was held back, this waits (bounded)
-// until the window manager has framed the window, which publishes the real extents, and sets the
-// position and outer size again. Without a window manager, or once the extents are cached, the
-// show is immediate and nothing waits.
-void ShowPlaced(wxFrame* frame, wxWindow* inner, int x, int y, int w, int h) {
-  bool shown = false, moved = false;
-  auto onShow = [&](wxShowEvent& e) {
-    e.Skip();
-    if (e.IsShown()) shown = true;
-  };
-  auto onMove = [&](wxMoveEvent& e) {
-    e.Skip();
-    moved = true;
-  };
-  frame->Bind(wxEVT_SHOW, onShow);
-  frame->Show();
-  if (!shown) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(400);
-    wxGUIEventLoop loop;
-    wxEventLoopActivator active(&loop);
-    auto pumpUntil = [&](auto done) {
-      while (!done() && Clock::now() < deadline)
-        if (!loop.Pending())
-          loop.DispatchTimeout(5);
-        else
-          loop.Dispatch();
-    };
-    pumpUntil([&] { return shown; });
-    if (shown) {
-      // Framed: the window manager moved it (wx hears of it as a move) or reparented it into a
-      // frame, which shifts the client area's place on the screen.
-      const wxPoint before = inner->GetScreenPosition();
-      frame->Bind(wxEVT_MOVE, onMove);
-      pumpUntil([&] { return moved || inner->GetScreenPosition() != before; });
-      frame->Unbind(wxEVT_MOVE, onMove);
-      while (loop.Pending()) loop.Dispatch();  // the extents come with the framing
-    }
-    frame->SetSize(x, y, w, h);
-  }
-  frame->Unbind(wxEVT_SHOW, onShow);
-}
-
-Gadget* CreateWxWindow(const std::u16string& title, int x, int y, int w, int h) {
-  if (!EnsureNativeToolkit()) return nullptr;
-  auto* g = new Gadget;
-  g->kind = GadgetKind::Window;
-  g->window = g;
-  g->x = x, g->y = y, g->w = w, g->h = h;
-  g->text = title;
-  auto* frame = new wxFrame(nullptr, wxID_ANY, ToWx(title), wxPoint(x, y), wxSize(w, h),
-                            wxDEFAULT_FRAME_STYLE & ~(wxRESIZE_BORDER | wxMAXIMIZE_BOX));
-  // The controls sit on one panel: a frame with a single child would stretch it over itself.
-  auto* inner = new wxPanel(frame, wxID_ANY, wxPoint(0, 0), frame->GetClientSize(),
-                            wxTAB_TRAVERSAL | wxBORDER_NONE);
-  g->native = frame;
-  g->inner = inner;
-  frame->Bind(wxEVT_CLOSE_WINDOW, [g](wxCloseEvent& e) {
-    if (e.CanVeto()) e.Veto();  // FreeGadget destroys it, when the caller is done with it
-    Queue(GadgetEvent::WindowClose, g);
-  });
-  frame->Bind(wxEVT_SIZE, [g](wxSizeEvent& e) {
-    e.Skip();  // the frame still fits its inner panel to the client area
-    LayOutWindow(g);
-  });
-  auto& s = Wx();
-  s.byNative[frame] = g;
-  s.byNative[inner] = g;
-  s.windows.push_back(g);
-  ShowPlaced(frame, inner, x, y, w, h);
-  return g;
-}
-
-// The desktop's button font is wider than the one the layout was drawn for, and its theme pads a
-// label more: a label that would be cut at the button's width gets a smaller size of that font,
-// with a few pixels to spare on each side (the theme lets a label use its padding).
-void FitLabel(wxButton* button, int width) {
-  const int room = width - 12;
-  const wxString label = button->GetLabel();
-  wxFont font = button->GetFont();
-  auto textWidth = [&] {
-    int w = 0, h = 0;
-    button->GetTextExtent(label, &w, &h, nullptr, nullptr, &font);
-    return w;
-  };
-  if (textWidth() <= room) return;
-  for (double points = font.GetFractionalPointSize(); points > 6 && textWidth() > room;) {
-    points -= 0.25;
-    font.SetFractionalPointSize(points);
-  }
-  button->SetFont(font);
-}
-
-Gadget* CreateWxChild(GadgetKind kind, const std::u16string& text, int x, int y, int w, int h,
-                      Gadget* window) {
-  if (!IsLiveWx(window) || window->kind != GadgetKind::Window) return nullptr;
-  auto* g = new Gadget;
-  g->kind = kind;
-  g->window = window;
-  g->x = x, g->y = y, g->w = w, g->h = h;
-  wxWindow* parent = window->inner;
-  wxPoint pos(x, y);
-  wxSize size(std::max(1, w), std::max(1, h));
-  switch (kind) {
-    case GadgetKind::TextArea:
-      g->native = new wxTextCtrl(parent, wxID_ANY, wxEmptyString, pos, size,
-                                 wxTE_MULTILINE | wxTE_WORDWRAP | wxVSCROLL);
-      break;
-    case GadgetKind::Panel:
-      g->native = new wxPanel(parent, wxID_ANY, pos, size, wxBORDER_NONE);
-      break;
-    case GadgetKind::Button: {
-      g->text = text;
-      auto* button = new wxButton(parent, wxID_ANY, ToWx(text), pos, size);
-      FitLabel(button, size.x);
-      button->Bind(wxEVT_BUTTON, [g](wxCommandEvent&) { Queue(GadgetEvent::GadgetAction, g); });
-      g->native = button;
-      break;
-    }
-    case GadgetKind::Window: delete g; return nullptr;
-  }
-  window->children.push_back(g);
-  Wx().byNative[g->native] = g;
-  return g;
-}
-
-// The copied text goes to SDL once the native window is gone: SDL answers other programs'
-// clipboard requests from the game's own loop, which GTK's clipboard would not.
+// SDL answers other programs' clipboard requests from the game's own loop, which GTK's clipboard
+// would not.
 void HandClipboardToSdl() {
-  auto& s = Wx();
-  if (!s.copyPending) return;
-  s.copyPending = false;
-  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(s.copiedText.c_str());
-}
-
-void FreeWx(Gadget* g) {
-  auto& s = Wx();
-  if (!IsLiveWx(g)) return;
-  std::vector<Gadget*> gone;
-  if (g->kind == GadgetKind::Window) {
-    gone = g->children;
-    s.windows.erase(std::remove(s.windows.begin(), s.windows.end(), g), s.windows.end());
-    s.byNative.erase(g->inner);
-  } else {
-    auto& siblings = g->window->children;
-    siblings.erase(std::remove(siblings.begin(), siblings.end(), g), siblings.end());
-  }
-  gone.push_back(g);
-  for (Gadget* d : gone) s.byNative.erase(d->native);
-  std::erase_if(s.events, [&](const QueuedEvent& e) {
-    return std::find(gone.begin(), gone.end(), e.source) != gone.end();
-  });
-  if (std::find(gone.begin(), gone.end(), currentEventSource) != gone.end())
-    currentEventSource = nullptr;
-  g->native->Destroy();  // a frame takes its controls with it
-  for (Gadget* d : gone) delete d;
-  SettleToolkit();
+  if (!copyPending) return;
+  copyPending = false;
+  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(copiedText.c_str());
 }
 
 }  // namespace
-
-void SettleToolkit() {
-  wxTheApp->ProcessIdle();
-  wxGUIEventLoop loop;
-  wxEventLoopActivator active(&loop);
-  while (loop.Pending()) loop.Dispatch();
-}
-
-}  // namespace platform_internal
-
-using namespace platform_internal;
 
 // ---------------------------------------------------------------------------------------------
 // Desktop, windows and controls
 
 int GetDesktopWidth() {
   if (TestModeOn()) return 1920;
-  return EnsureNativeToolkit() ? wxGetDisplaySize().x : 0;
+  int w = 0, h = 0;
+  const NativeBackend* native = LoadNativeBackend();
+  return native && native->desktopSize(w, h) ? w : 0;
 }
 
 int GetDesktopHeight() {
   if (TestModeOn()) return 1080;
-  return EnsureNativeToolkit() ? wxGetDisplaySize().y : 0;
+  int w = 0, h = 0;
+  const NativeBackend* native = LoadNativeBackend();
+  return native && native->desktopSize(w, h) ? h : 0;
 }
 
 Gadget* CreateWindowGadget(const std::u16string& title, int x, int y, int w, int h, Gadget* parent,
                            int flags) {
   if (TestModeOn()) return native_test::CreateWindow(title, x, y, w, h);
-  return CreateWxWindow(title, x, y, w, h);
+  const NativeBackend* native = LoadNativeBackend();
+  return native ? native->createWindow(title, x, y, w, h) : nullptr;
 }
 
+namespace {
+
+Gadget* CreateChild(GadgetKind kind, const std::u16string& text, int x, int y, int w, int h,
+                    Gadget* window) {
+  if (TestModeOn()) return native_test::CreateChild(kind, text, x, y, w, h, window);
+  const NativeBackend* native = Holding(window);
+  return native ? native->createChild(kind, text, x, y, w, h, window) : nullptr;
+}
+
+}  // namespace
+
 Gadget* CreateTextAreaGadget(int x, int y, int w, int h, Gadget* window, int flags) {
-  if (TestModeOn()) return native_test::CreateChild(GadgetKind::TextArea, u"", x, y, w, h, window);
-  return CreateWxChild(GadgetKind::TextArea, u"", x, y, w, h, window);
+  return CreateChild(GadgetKind::TextArea, u"", x, y, w, h, window);
 }
 
 Gadget* CreatePanelGadget(int x, int y, int w, int h, Gadget* window, int flags,
                           const std::u16string& text) {
-  if (TestModeOn()) return native_test::CreateChild(GadgetKind::Panel, text, x, y, w, h, window);
-  return CreateWxChild(GadgetKind::Panel, text, x, y, w, h, window);
+  return CreateChild(GadgetKind::Panel, text, x, y, w, h, window);
 }
 
 Gadget* CreateButtonGadget(const std::u16string& text, int x, int y, int w, int h, Gadget* window,
                            int flags) {
-  if (TestModeOn()) return native_test::CreateChild(GadgetKind::Button, text, x, y, w, h, window);
-  return CreateWxChild(GadgetKind::Button, text, x, y, w, h, window);
+  return CreateChild(GadgetKind::Button, text, x, y, w, h, window);
 }
 
 // In test mode a window has no decorations: its client area is its outer size.
 int GetGadgetClientWidth(Gadget* g) {
   if (TestModeOn()) return g ? g->w : 0;
-  return IsLiveWx(g) ? g->native->GetClientSize().x : 0;
+  int w = 0, h = 0;
+  if (const NativeBackend* native = Holding(g)) native->clientSize(g, w, h);
+  return w;
 }
 
 int GetGadgetClientHeight(Gadget* g) {
   if (TestModeOn()) return g ? g->h : 0;
-  return IsLiveWx(g) ? g->native->GetClientSize().y : 0;
+  int w = 0, h = 0;
+  if (const NativeBackend* native = Holding(g)) native->clientSize(g, w, h);
+  return h;
 }
 
 void SetGadgetEdges(Gadget* g, int left, int top, int right, int bottom) {
   if (!g || g->kind == GadgetKind::Window) return;
   g->edge[0] = left == 1, g->edge[1] = top == 1, g->edge[2] = right == 1, g->edge[3] = bottom == 1;
-  if (TestModeOn() || !IsLiveWx(g)) return;
-  wxSize client = g->window->native->GetClientSize();
-  wxRect r = g->native->GetRect();
-  g->margin[0] = r.x;
-  g->margin[1] = r.y;
-  g->margin[2] = client.x - r.GetRight() - 1;
-  g->margin[3] = client.y - r.GetBottom() - 1;
+  if (TestModeOn()) return;
+  if (const NativeBackend* native = Holding(g)) native->measureMargins(g);
 }
 
 void SetGadgetColour(Gadget* g, int r, int g2, int b, int background) {
-  if (TestModeOn() || !IsLiveWx(g)) return;
-  wxColour colour(std::clamp(r, 0, 255), std::clamp(g2, 0, 255), std::clamp(b, 0, 255));
-  if (background)
-    g->native->SetBackgroundColour(colour);
-  else
-    g->native->SetForegroundColour(colour);
-  g->native->Refresh();
+  if (TestModeOn()) return;
+  if (const NativeBackend* native = Holding(g)) native->setColour(g, r, g2, b, background != 0);
 }
 
-namespace {
-
-// Times New Roman where it is installed, else the nearest serif face: first those drawn to its
-// metrics, so that lines wrap as they would with it. "" leaves the choice to the desktop's serif.
-wxString SerifFace() {
-  for (const char* face : {"Times New Roman", "Liberation Serif", "Tinos", "Nimbus Roman",
-                           "TeX Gyre Termes", "DejaVu Serif", "FreeSerif"})
-    if (wxFontEnumerator::IsValidFacename(face)) return face;
-  return "";
-}
-
-}  // namespace
-
-// Family 4 is the serif family; others get the desktop's own face. Style is always 0 (plain).
 LibraryFont* GetLibraryFont(int family, int points, int style) {
   for (auto& f : Fonts())
     if (f->family == family && f->points == points && f->style == style) return f.get();
@@ -415,17 +129,8 @@ LibraryFont* GetLibraryFont(int family, int points, int style) {
 }
 
 void SetGadgetFont(Gadget* g, LibraryFont* font, int flags) {
-  if (TestModeOn() || !font || !IsLiveWx(g)) return;
-  if (!font->native) {
-    wxFontInfo info(font->points > 0 ? font->points : 12);
-    if (font->family == 4) {
-      info.Family(wxFONTFAMILY_ROMAN);
-      wxString face = SerifFace();
-      if (!face.empty()) info.FaceName(face);
-    }
-    font->native = new wxFont(info);
-  }
-  g->native->SetFont(*static_cast<wxFont*>(font->native));
+  if (TestModeOn() || !font) return;
+  if (const NativeBackend* native = Holding(g)) native->setFont(g, font);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -433,68 +138,39 @@ void SetGadgetFont(Gadget* g, LibraryFont* font, int flags) {
 
 void SetTextAreaText(Gadget* area, const std::u16string& text, int pos, int length, int units) {
   if (TestModeOn()) return native_test::SetText(area, text, pos, length);
-  wxTextCtrl* ctrl = TextCtrl(area);
-  if (!ctrl) return;
-  std::u16string current = AreaText(ctrl);
-  TextRange r = ClampRange(current.size(), pos, length);
-  ctrl->ChangeValue(
-      ToWxText(CrLfLineEnds(current.substr(0, r.begin) + text + current.substr(r.end))));
+  if (const NativeBackend* native = Holding(area)) native->setText(area, text, pos, length);
 }
 
 std::u16string GetTextAreaText(Gadget* area, int pos, int length, int units) {
   if (TestModeOn()) return native_test::GetText(area, pos, length);
-  wxTextCtrl* ctrl = TextCtrl(area);
-  if (!ctrl) return u"";
-  std::u16string current = AreaText(ctrl);
-  TextRange r = ClampRange(current.size(), pos, length);
-  return current.substr(r.begin, r.end - r.begin);
+  const NativeBackend* native = Holding(area);
+  return native ? native->getText(area, pos, length) : u"";
 }
 
 void SelectTextAreaText(Gadget* area, int pos, int length, int units) {
   if (TestModeOn()) return native_test::Select(area, pos, length);
-  wxTextCtrl* ctrl = TextCtrl(area);
-  if (!ctrl) return;
-  std::u16string current = AreaText(ctrl);
-  TextRange r = ClampRange(current.size(), pos, length);
-  ctrl->SetSelection(WxPosition(current, r.begin), WxPosition(current, r.end));
+  if (const NativeBackend* native = Holding(area)) native->select(area, pos, length);
 }
 
 void CopyTextAreaSelection(Gadget* area) {
   if (TestModeOn()) return native_test::CopySelection(area);
-  wxTextCtrl* ctrl = TextCtrl(area);
-  if (!ctrl) return;
-  long from = 0, to = 0;
-  ctrl->GetSelection(&from, &to);
-  if (from < to) {
-    // The clipboard gets the CR LF form the callers built the text in.
-    std::string text = ToUtf8(CrLfLineEnds(FromWx(ctrl->GetStringSelection())));
-    if (wxTheClipboard->Open()) {
-      wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(text)));
-      wxTheClipboard->Close();
-    }
-    Wx().copiedText = std::move(text);
-    Wx().copyPending = true;
+  const NativeBackend* native = Holding(area);
+  std::string text;
+  if (native && native->copySelection(area, text)) {
+    copiedText = std::move(text);
+    copyPending = true;
   }
-  ctrl->SetFocus();
 }
 
 void FocusGadget(Gadget* g) {
   if (TestModeOn()) return native_test::Focus(g);
-  if (!IsLiveWx(g)) return;
-  if (g->kind == GadgetKind::Window) g->native->Raise();
-  g->native->SetFocus();
+  if (const NativeBackend* native = Holding(g)) native->focus(g);
 }
 
 Gadget* GetFocusedGadget() {
   if (TestModeOn()) return native_test::Focused();
-  if (!wxTheApp) return nullptr;
-  auto& s = Wx();
-  // The focus may sit on a part of a control that wx wraps (a text area's inner view).
-  for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent()) {
-    auto it = s.byNative.find(w);
-    if (it != s.byNative.end()) return it->second;
-  }
-  return nullptr;
+  const NativeBackend* native = LoadedNativeBackend();
+  return native ? native->focused() : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -504,25 +180,10 @@ void WaitForEvent() {
   currentEventId = GadgetEvent::None;
   currentEventSource = nullptr;
   if (TestModeOn()) return native_test::WaitForEvent(currentEventId, currentEventSource);
-  auto& s = Wx();
-  if (s.events.empty()) {
-    if (s.windows.empty()) {
-      // Nothing could ever arrive (no window, or no display): answer as if closed.
-      currentEventId = GadgetEvent::WindowClose;
-      return;
-    }
-    wxGUIEventLoop loop;
-    s.activeLoop = &loop;
-    {
-      wxEventLoopActivator active(&loop);
-      loop.Run();
-    }
-    s.activeLoop = nullptr;
-    if (s.events.empty()) return;
-  }
-  currentEventId = s.events.front().id;
-  currentEventSource = s.events.front().source;
-  s.events.pop_front();
+  if (const NativeBackend* native = LoadedNativeBackend())
+    native->waitForEvent(currentEventId, currentEventSource);
+  else
+    currentEventId = GadgetEvent::WindowClose;  // no window could exist: answer as if closed
 }
 
 int CurrentEventId() { return currentEventId; }
@@ -530,12 +191,13 @@ Gadget* CurrentEventSource() { return currentEventSource; }
 
 void FreeGadget(Gadget* window) {
   bool test = TestModeOn();
-  if (!(test ? native_test::IsOpen(window) : IsLiveWx(window))) return;
+  const NativeBackend* native = test ? nullptr : Holding(window);
+  if (!(test ? native_test::IsOpen(window) : native != nullptr)) return;
   bool wasWindow = window->kind == GadgetKind::Window;
   if (test) {
     native_test::Free(window, currentEventSource);
   } else {
-    FreeWx(window);
+    native->free(window, currentEventSource);
     if (wasWindow) HandClipboardToSdl();
   }
   if (wasWindow) FlushPendingInput();

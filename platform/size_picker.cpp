@@ -1,69 +1,15 @@
-// The editor's size picker: a resizable wxWidgets frame with one button that confirms its size.
-// Each opening runs an application object of its own, MyApp, through wx's whole life: its OnInit
-// creates and shows the frame, a Sizer, and its main loop ends when the frame is gone. Test mode
+// The editor's size picker: the native back end shows it (platform/wx/size_picker.cpp); test mode
 // answers from a queue instead.
-#include <wx/app.h>
-#include <wx/button.h>
-#include <wx/frame.h>
-#include <wx/panel.h>
-
 #include <algorithm>
 #include <deque>
 
 #include "platform/internal.h"
+#include "platform/native_backend.h"
+#include "platform/platform.h"
 
 using namespace platform_internal;
 
 namespace {
-
-const SizePickerLayout* openingLayout = nullptr;  // while RunSizePicker runs
-void (*openingChosen)(int, int) = nullptr;
-
-wxString ToWx(const std::u16string& text) { return wxString::FromUTF8(ToUtf8(text)); }
-
-class Sizer : public wxFrame {
- public:
-  Sizer() {}
-
-  // Run once the frame is created: the panel, the button, its handler and the minimum size.
-  void OnInit() {
-    const SizePickerLayout& look = *openingLayout;
-    auto* panel = new wxPanel;
-    panel->Create(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    auto* button = new wxButton;
-    button->Create(panel, wxID_ANY, ToWx(look.buttonLabel), wxPoint(look.buttonX, look.buttonY),
-                   wxSize(look.buttonWidth, look.buttonHeight), 0);
-    Connect(wxID_ANY, wxEVT_BUTTON, wxCommandEventHandler(Sizer::OnConfirm));
-    SetMinSize(wxSize(look.minWidth, look.minHeight));
-  }
-
- private:
-  void OnConfirm(wxCommandEvent&) {
-    // GetSize is the outer size: wxGTK adds the frame extents that the window manager reports
-    // (_NET_FRAME_EXTENTS) to the client area it allocated; with no window manager there are
-    // none and the outer size is the client size.
-    const wxSize outer = GetSize();
-    if (openingChosen) openingChosen(outer.x, outer.y);
-    Close(true);
-  }
-};
-
-class MyApp : public wxApp {
- public:
-  MyApp() {}
-
-  bool OnInit() override {
-    const SizePickerLayout& look = *openingLayout;
-    auto* frame = new Sizer;
-    frame->Create(nullptr, wxID_ANY, ToWx(look.title), wxPoint(0, 0),
-                  wxSize(look.width, look.height), wxDEFAULT_FRAME_STYLE);
-    frame->OnInit();
-    frame->Show(true);
-    return true;
-  }
-};
-
-// --- test mode
 
 struct TestAnswer {
   bool confirm;
@@ -105,11 +51,8 @@ int RunSizePicker(const SizePickerLayout& layout, void (*chosen)(int outerWidth,
     RunTestSizePicker(layout, chosen);
     return 1;
   }
-  openingLayout = &layout;
-  openingChosen = chosen;
-  bool shown = RunOwnApplication([]() -> wxApp* { return new MyApp; });
-  openingLayout = nullptr;
-  openingChosen = nullptr;
+  const NativeBackend* native = LoadNativeBackend();
+  bool shown = native && native->runSizePicker(layout, chosen);
   FlushPendingInput();
   return shown ? 1 : 0;
 }

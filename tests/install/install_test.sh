@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs a build into a temporary prefix and checks the result as a desktop would use it:
-#   1. the layout: the programs with their resource folders in one folder, relative links in bin/;
+#   1. the layout: the programs with their resource folders and the native windows' module in one
+#      folder, relative links in bin/; the programs themselves not linked with wx or GTK;
 #   2. the desktop entries, icons and metainfo validate and name what was installed;
 #   3. the game in the deterministic mode runs a series on the installed resources exactly as on
 #      the built ones;
 #   4. on the X display, the installed programs started through their links from another folder:
 #      the game's window with its icon and its home screen, Escape ending it; the editor's Escape
-#      starting the installed game.
+#      starting the installed game; the editor's size picker, from the installed module.
 #
 #   install_test.sh BUILD_DIR SOURCE_DIR REPLAY
 set -euo pipefail
@@ -41,7 +42,13 @@ dir=$(dirname "$(readlink -f "$prefix/bin/Quenzari")")
 for folder in images animations sons; do
   diff -r "$source/data/$folder" "$dir/$folder" >/dev/null || fail "$folder/ was not installed whole"
 done
-echo "programs and resources in ${dir#"$prefix"/}"
+module=$dir/quenzari-native.so
+[ -f "$module" ] || fail "the native windows' module is not beside the programs"
+! ldd "$module" | grep -q "not found" || fail "the module needs libraries that are not installed"
+for program in Quenzari Borvexan; do
+  ! ldd "$dir/$program" | grep -Eq "libwx|libgtk" || fail "$program is linked with wx or GTK"
+done
+echo "programs, resources and the native windows' module in ${dir#"$prefix"/}"
 
 # --- 2. desktop entries, icons, metainfo --------------------------------------------------------
 share=$prefix/share
@@ -173,3 +180,43 @@ pids+=("$game_pid")
 press_escape "$window"
 gone_within "$game_pid" 20 || fail "Escape did not end the game the editor started"
 echo "the installed editor's Escape starts the installed game"
+
+start Borvexan
+editor_pid=${pids[-1]}
+window=$(find_window Borvexan)
+[ -n "$window" ] || fail "the installed editor opened no window"
+picker=""
+for _ in 1 2 3 4 5; do  # a click before the window is ready is lost
+  xdotool mousemove --window "$window" 400 50 click 1
+  picker=$(timeout 10 xdotool search --sync --onlyvisible --name '^Réglez la fenêtre' 2>/dev/null | head -n 1) && [ -n "$picker" ] && break
+done
+[ -n "$picker" ] || {
+  cat "$work/programs.log"
+  fail "the installed editor's size picker did not open"
+}
+kill -9 "$editor_pid"  # blocked in the picker's own loop, it takes no signal
+echo "the installed editor opens its size picker from the installed module"
+
+# Without its module the editor goes on as with no display, and says why on stderr.
+rm "$module"
+: >"$work/programs.log"
+start Borvexan
+editor_pid=${pids[-1]}
+window=$(find_window Borvexan)
+[ -n "$window" ] || fail "the editor without the module opened no window"
+said=""
+for _ in 1 2 3 4 5; do
+  xdotool mousemove --window "$window" 400 50 click 1
+  sleep 0.5
+  said=$(grep "no native windows: .*quenzari-native.so" "$work/programs.log" || true)
+  [ -z "$said" ] || break
+done
+[ -n "$said" ] || {
+  cat "$work/programs.log"
+  fail "the editor without the module did not say why it shows no size picker"
+}
+[ "$(echo "$said" | wc -l)" = 1 ] || fail "the missing module was reported more than once: $said"
+kill -0 "$editor_pid" 2>/dev/null || fail "the editor without the module ended"
+[ -z "$(xdotool search --onlyvisible --name '^Réglez la fenêtre' 2>/dev/null)" ] || fail "a size picker opened"
+kill -9 "$editor_pid"
+echo "without the module the editor shows no size picker and says why, once"

@@ -6,7 +6,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
-#include "platform/internal.h"
+#include "platform/wx/native_toolkit.h"
 
 using namespace platform_internal;
 
@@ -24,13 +24,6 @@ class NativeApp : public wxApp {
 enum class ToolkitState { Untried, Ready, Unavailable };
 ToolkitState state = ToolkitState::Untried;
 
-void EndSharedToolkit() {
-  if (state == ToolkitState::Ready) {
-    wxEntryCleanup();
-    state = ToolkitState::Untried;  // started again on its next use
-  }
-}
-
 // Starts wx with app as its application object (wx owns it from here, also on failure).
 bool StartToolkitWith(wxApp* app) {
   // No wxIMPLEMENT_APP: each run chooses its application object.
@@ -41,15 +34,19 @@ bool StartToolkitWith(wxApp* app) {
   if (!wxEntryStart(argc, argv)) return false;  // no display; wxEntryStart has cleaned up
   // Diagnostics go to the console, never into message boxes over the program.
   delete wxLog::SetActiveTarget(new wxLogStderr);
-  static bool hooked = false;
-  if (!hooked) AddExitHook(EndSharedToolkit);
-  hooked = true;
   return true;
 }
 
 }  // namespace
 
 namespace platform_internal {
+
+void EndSharedToolkit() {
+  if (state == ToolkitState::Ready) {
+    wxEntryCleanup();
+    state = ToolkitState::Untried;  // started again on its next use
+  }
+}
 
 bool EnsureNativeToolkit() {
   if (state != ToolkitState::Untried) return state == ToolkitState::Ready;

@@ -1,0 +1,34 @@
+// What the parts of the native back end's module share. Private to platform/wx/.
+#pragma once
+
+#include <string>
+
+#include "platform/native_backend.h"
+
+class wxApp;
+
+namespace platform_internal {
+
+// Native toolkit (native_toolkit.cpp): starts wxWidgets on first use with one shared application
+// object. False when there is no display (and on every later call then). Shared by the native
+// windows, the file dialogs and the clipboard.
+bool EnsureNativeToolkit();
+// Runs an application object made by makeApp through wx's whole life: initialisation, its
+// OnInit, its main loop until its last window is gone, its OnExit, clean-up (which deletes it).
+// The shared application, when it is up, is ended first and starts again on its next use.
+// False when there is no display.
+bool RunOwnApplication(wxApp* (*makeApp)());
+// Ends the shared application when it is up (at exit).
+void EndSharedToolkit();
+// Lets wx finish what a destroyed window or dialog left behind (pending deletes, unmapping).
+// Only once the toolkit is up.
+void SettleToolkit();
+
+// The entries of the table, each in the file of its concern.
+namespace wx_backend {
+void FillWindowEntries(NativeBackend& table);                // native_windows.cpp
+bool AskForFilePath(const FileDialogRequest& request, std::string& chosen);  // file_dialog.cpp
+bool RunSizePicker(const SizePickerLayout& layout, void (*chosen)(int, int));  // size_picker.cpp
+}  // namespace wx_backend
+
+}  // namespace platform_internal
