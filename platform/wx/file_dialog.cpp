@@ -8,7 +8,8 @@ namespace platform_internal {
 bool wx_backend::AskForFilePath(const FileDialogRequest& request, std::string& chosen) {
   if (!EnsureNativeToolkit()) return false;
   // The game re-creates the chosen file, so replacing one is confirmed first.
-  long style = request.save ? (wxFD_SAVE | wxFD_OVERWRITE_PROMPT) : (wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+  long style =
+      request.save ? (wxFD_SAVE | wxFD_OVERWRITE_PROMPT) : (wxFD_OPEN | wxFD_FILE_MUST_EXIST);
   chosen.clear();
   {
     wxFileDialog dialog(nullptr, wxString::FromUTF8(request.title),

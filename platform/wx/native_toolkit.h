@@ -26,8 +26,8 @@ void SettleToolkit();
 
 // The entries of the table, each in the file of its concern.
 namespace wx_backend {
-void FillWindowEntries(NativeBackend& table);                // native_windows.cpp
-bool AskForFilePath(const FileDialogRequest& request, std::string& chosen);  // file_dialog.cpp
+void FillWindowEntries(NativeBackend& table);                                  // native_windows.cpp
+bool AskForFilePath(const FileDialogRequest& request, std::string& chosen);    // file_dialog.cpp
 bool RunSizePicker(const SizePickerLayout& layout, void (*chosen)(int, int));  // size_picker.cpp
 }  // namespace wx_backend
 

@@ -298,7 +298,6 @@ void SetColour(Gadget* g, int r, int g2, int b, bool background) {
   g->native->Refresh();
 }
 
-
 // Times New Roman where it is installed, else the nearest serif face: first those drawn to its
 // metrics, so that lines wrap as they would with it. "" leaves the choice to the desktop's serif.
 wxString SerifFace() {
@@ -307,7 +306,6 @@ wxString SerifFace() {
     if (wxFontEnumerator::IsValidFacename(face)) return face;
   return "";
 }
-
 
 // Family 4 is the serif family; others get the desktop's own face. Style is always 0 (plain).
 void SetFont(Gadget* g, LibraryFont* font) {
