@@ -292,10 +292,11 @@ void CutItemForMode(int mode) {
   // what the board will show, not the whole line.
   FitWordFont();
   Held = HeldPieces{CurrentItem, PieceKind(mode), false};
-  SplitItemIntoLetters();
-  if (mode == 4 || mode == 7) return;
-  SegmentItem();
-  if (mode == 2 || mode == 5) BuildSyllableUnits();
+  if (mode == 4 || mode == 7) {
+    SplitItemIntoLetters();
+    return;
+  }
+  CutCurrentItem(mode == 2 || mode == 5);
 }
 
 void StartItemScreen() { EnterBaseScreen(ScreenKind::ItemScreen).display = DisplayState{}; }

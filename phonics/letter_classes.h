@@ -11,7 +11,7 @@
 int StartsWithFrontVowel(std::u16string_view s);
 void LowerAccentedLetter(std::u16string_view s);
 // 1 for "" and for texts that do not start with a Latin letter (A-Z, a-z, À-ÿ), except "¶".
-inline int IsNonLetter(std::u16string_view s) {
+constexpr int IsNonLetter(std::u16string_view s) {
   if (s.empty()) return 1;
   const char16_t c = s[0];
   if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= 0x00C0 && c <= 0x00FF))
@@ -64,6 +64,38 @@ struct Set {
 inline constexpr Set Vowels;
 
 }  // namespace vowel_set
+
+// The class of a grapheme for the syllable units: a vowel grapheme, else a non-letter or a
+// consonant.
+enum GraphemeClassValue : unsigned char { NonLetterClass = 0, ConsonantClass = 1, VowelClass = 2 };
+
+// The class of each single Latin-1 unit, the most common grapheme.
+inline constexpr std::array<unsigned char, 256> SingleUnitClass = [] {
+  std::array<unsigned char, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    const char16_t unit = static_cast<char16_t>(c);
+    const bool capital = (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+    const char16_t lowered = static_cast<char16_t>(capital ? c + 32 : c);
+    table[c] = vowel_set::Vowels.singleUnit[lowered]        ? VowelClass
+               : IsNonLetter(std::u16string_view(&unit, 1)) ? NonLetterClass
+                                                            : ConsonantClass;
+  }
+  return table;
+}();
+
+// The class from the grapheme as stored and its units lowered one by one (as LowerUnit does).
+inline unsigned char ClassOfLowered(std::u16string_view stored, const char16_t* lowered) {
+  const std::size_t n = stored.size();
+  if (n == 1 && stored[0] < 0x100) return SingleUnitClass[stored[0]];
+  if (n == 1 && lowered[0] < 0x100) {
+    if (vowel_set::Vowels.singleUnit[lowered[0]]) return VowelClass;
+  } else if (n >= 1 && n <= 4) {
+    std::uint64_t packed = 0;
+    for (std::size_t i = 0; i < n; ++i) packed = packed << 16 | lowered[i];
+    if (vowel_set::Vowels.ContainsPacked(packed)) return VowelClass;
+  }
+  return IsNonLetter(stored) ? NonLetterClass : ConsonantClass;
+}
 
 // IsVowelGrapheme for a string already in lower case.
 inline int IsLoweredVowelGrapheme(std::u16string_view lowered) {

@@ -8,6 +8,7 @@
 #include "phonics/letter_classes.h"
 #include "phonics/lowered_text.h"
 #include "phonics/phonics_state.h"
+#include "phonics/syllable_units.h"
 
 namespace {
 
@@ -59,33 +60,46 @@ class Cutter {
   // stand, from first on before the others. The letter of a single step is loaded even past
   // the item; the letters between read as outside it.
   void Load(int graphemes, int first, int last, int single = -1) {
-    syllableMode_ = DisplayMode == 2 || DisplayMode == 5;
-    graphemeMode_ = DisplayMode == 3 || DisplayMode == 6;
-    changedCount_ = 0;
-    apostropheCount = 0;
-    std::uint32_t at = 0;
-    for (int i = 0; i < graphemes; ++i) {
-      start[i] = at;
-      Reserve(at + Graphemes[i].size());
-      for (char16_t u : Graphemes[i]) {
-        text_[at] = u;
-        lowered_[at++] = LowerUnit(u);
-      }
-      key[i] = KeyOf(lowered_.data() + start[i], at - start[i]);
-    }
-    start[graphemes] = at;
-    for (int j = -3; j < 0; ++j) Letter(j) = LetterInfo{};
-    for (int j = last + 1; j <= std::max(last, first) + 2; ++j) Letter(j) = LetterInfo{};
-    // Room for every letter of one unit normalised to two; longer letters make room for
-    // themselves.
-    Reserve(at + 2 * (std::max(last, first) + 1));
+    std::uint32_t at = Begin(graphemes, last, std::max(last, first));
     if (first <= last || first == single) PlaceLetter(first, at);
     for (int j = first + 1; j <= last; ++j) PlaceLetter(j, at);
     for (int j = 0; j < first && j <= last; ++j) PlaceLetter(j, at);
   }
 
-  // Graphemes 0 to count - 1 into the work array.
-  void StoreGraphemes(int count) const {
+  // Load with no grapheme before, and the item's units 0 to last both as Letters (as
+  // SplitItemIntoLetters writes them) and as the letters of the cut.
+  void LoadItem(const char16_t* item, int last) {
+    std::uint32_t at = Begin(0, last, last);
+    for (int j = 0; j <= last; ++j) {
+      std::u16string& letter = Letters[j];
+      if (letter.size() != 1) letter.resize(1);
+      letter[0] = item[j];
+      PlaceUnit(j, item[j], at);
+    }
+  }
+
+  // Once the steps are done: the code-page apostrophes that joined an elided word become ASCII
+  // ones, in the text and in the keys, as the graphemes show them.
+  void FinishText(int count) {
+    for (int a = 0; a < apostropheCount; ++a) {
+      const std::uint32_t u = apostrophes[a];
+      text_[u] = lowered_[u] = u'\'';
+      for (int i = 0; i < count; ++i)
+        if (u >= start[i] && u < start[i + 1])
+          key[i] = KeyOf(lowered_.data() + start[i], start[i + 1] - start[i]);
+    }
+    apostropheCount = 0;
+  }
+
+  // Graphemes 0 to count - 1 as the run the syllable units are built from (after
+  // StoreGraphemes with their classes).
+  GraphemeRun Run(int count) const {
+    return GraphemeRun{count, text_.data(), start.data(), classes_.data(), key.data()};
+  }
+
+  // Graphemes 0 to count - 1 into the work array (after FinishText); with classes, also their
+  // classes for Run, in the same pass.
+  void StoreGraphemes(int count, bool classes = false) {
     const char16_t* text = text_.data();
     for (int i = 0; i < count; ++i) {
       std::u16string& g = Graphemes[i];
@@ -94,11 +108,9 @@ class Cutter {
       char16_t* to = g.data();
       const char16_t* from = text + start[i];
       for (std::size_t u = 0; u < length; ++u) to[u] = from[u];
+      if (classes) classes_[i] = ClassOfLowered(View(from, length), lowered_.data() + start[i]);
     }
-    for (int a = 0; a < apostropheCount; ++a)
-      for (int i = 0; i < count; ++i)
-        if (apostrophes[a] >= start[i] && apostrophes[a] < start[i + 1])
-          Graphemes[i][apostrophes[a] - start[i]] = u'\'';
+    if (classes) classes_[count] = NonLetterClass;
   }
 
   // Letters 0 to last (or letter only) as their steps normalised them.
@@ -369,6 +381,7 @@ class Cutter {
   // to an elided word).
   std::array<std::uint32_t, WorkArraySize> apostrophes{};
   int apostropheCount = 0;
+  std::array<unsigned char, WorkArraySize + 1> classes_{};
 
   // Letter j: where its normalised form starts in the text and its length, the key of that
   // form in lower case, the key of the letter as it stands before its step (lowered; f1 and
@@ -390,20 +403,57 @@ class Cutter {
     }
   }
 
+  // The mode, no letter changed yet, graphemes 0 to graphemes - 1 from the work array, and
+  // the letters after last as outside the item, up to two past the last one placed (placed);
+  // gives where the letters start in the text.
+  std::uint32_t Begin(int graphemes, int last, int placed) {
+    syllableMode_ = DisplayMode == 2 || DisplayMode == 5;
+    graphemeMode_ = DisplayMode == 3 || DisplayMode == 6;
+    changedCount_ = 0;
+    apostropheCount = 0;
+    std::uint32_t at = 0;
+    for (int i = 0; i < graphemes; ++i) {
+      start[i] = at;
+      Reserve(at + Graphemes[i].size());
+      for (char16_t u : Graphemes[i]) {
+        text_[at] = u;
+        lowered_[at++] = LowerUnit(u);
+      }
+      key[i] = KeyOf(lowered_.data() + start[i], at - start[i]);
+    }
+    start[graphemes] = at;
+    // The entries before the item are never written; those after it may hold a longer item's.
+    for (int j = last + 1; j <= placed + 2; ++j) Letter(j) = LetterInfo{};
+    // Room for every letter of one unit normalised to two; longer letters make room for
+    // themselves.
+    Reserve(at + 2 * (placed + 1));
+    return at;
+  }
+
   [[gnu::always_inline]] void PlaceLetter(int j, std::uint32_t& at) {
     const std::u16string& letter = Letters[j];
+    if (letter.size() == 1)
+      PlaceUnit(j, letter[0], at);
+    else
+      PlaceText(j, letter, at);
+  }
+
+  [[gnu::always_inline]] void PlaceUnit(int j, char16_t unit, std::uint32_t& at) {
+    if (unit == 0x9C || unit == 0x8C || unit == u'\t') return PlaceText(j, View(&unit, 1), at);
+    // The usual letter: one unit its step keeps.
+    LetterInfo& l = Letter(j);
+    const char16_t lowered = LowerUnit(unit);
+    l.at = at;
+    text_[at] = unit;
+    lowered_[at++] = lowered;
+    l.length = 1;
+    l.key = l.rawKey = TextKey(1) << 48 | lowered;
+    l.changed = false;
+  }
+
+  void PlaceText(int j, View letter, std::uint32_t& at) {
     LetterInfo& l = Letter(j);
     l.at = at;
-    if (letter.size() == 1 && letter[0] != 0x9C && letter[0] != 0x8C && letter[0] != u'\t') {
-      // The usual letter: one unit its step keeps.
-      const char16_t unit = letter[0], lowered = LowerUnit(unit);
-      text_[at] = unit;
-      lowered_[at++] = lowered;
-      l.length = 1;
-      l.key = l.rawKey = TextKey(1) << 48 | lowered;
-      l.changed = false;
-      return;
-    }
     const View changed = NormalisedFrom(letter);
     const View normal = changed.empty() ? View(letter) : changed;
     Reserve(at + normal.size() + 2 * WorkArraySize);
@@ -423,17 +473,17 @@ class Cutter {
 
   // Letter j as it stands before its step, as f1 and f2 read it. A letter its step changes is
   // a tab or a code-page ligature, a non-letter.
-  bool RawNonLetter(int j) const {
+  [[gnu::always_inline]] bool RawNonLetter(int j) const {
     const LetterInfo& l = Letter(j);
     return l.changed || NL(View(lowered_.data() + l.at, l.length));
   }
-  bool RawVowel(int j) const {
+  [[gnu::always_inline]] bool RawVowel(int j) const {
     const LetterInfo& l = Letter(j);
     return !l.changed && VG(View(lowered_.data() + l.at, l.length));
   }
 
   // The merge operations on the boundaries; grapheme k is the last one.
-  void Merge(int& k) {
+  [[gnu::always_inline]] void Merge(int& k) {
     if (k < 1) return;
     start[k] = start[k + 1];
     key[k - 1] = Joined(key[k - 1], key[k]);
@@ -539,6 +589,7 @@ void MergeLetterIntoGraphemes() {
   if (j < 0 || j >= WorkArraySize || before < 0 || before >= WorkArraySize) return;
   Cut.Load(before, j, LastLetterIndex, j);
   Cut.Step(j, GraphemeIndex, LastLetterIndex);
+  Cut.FinishText(GraphemeIndex + 1);
   Cut.StoreGraphemes(GraphemeIndex + 1);
   for (int i = GraphemeIndex + 1; i <= before; ++i) Graphemes[i].clear();
   Cut.StoreLetters(std::max(LastLetterIndex, j), j);
@@ -551,6 +602,24 @@ void SegmentItem() {
   for (int j = 0; j <= last; ++j, ++k) Cut.Step(j, k, last);
   LetterIndex = last + 1;
   GraphemeIndex = k;
+  Cut.FinishText(std::min(k, WorkArraySize));
   Cut.StoreGraphemes(std::min(k, WorkArraySize));
   Cut.StoreLetters(last);
+}
+
+// Everything the cut calls is inlined into it: out of line, the merges, which take the grapheme
+// slot by reference, would keep it in memory through every step.
+[[gnu::flatten]] void CutCurrentItem(bool withUnits) {
+  const int last = WorkArrayLength(CurrentItem) - 1;
+  LastLetterIndex = last;
+  Cut.LoadItem(CurrentItem.data(), last);
+  int k = 0;
+  for (int j = 0; j <= last; ++j, ++k) Cut.Step(j, k, last);
+  LetterIndex = last + 1;
+  GraphemeIndex = k;
+  const int count = std::min(k, WorkArraySize);
+  Cut.FinishText(count);
+  Cut.StoreGraphemes(count, withUnits);
+  Cut.StoreLetters(last);
+  if (withUnits) BuildSyllableUnitsFrom(Cut.Run(count));
 }

@@ -20,6 +20,11 @@ void MergeLetterIntoGraphemes();
 // The driver: every letter in turn; afterwards GraphemeIndex is the number of graphemes.
 void SegmentItem();
 
+// SplitItemIntoLetters and SegmentItem, then BuildSyllableUnits when withUnits: the work arrays
+// as those calls leave them, with the item read once and the units built from the cut's own
+// text.
+void CutCurrentItem(bool withUnits);
+
 // The merge operations on Graphemes around GraphemeIndex.
 void MergeIntoPrevious();  // nothing when there is no grapheme before slot GraphemeIndex
 void ShiftMerge();

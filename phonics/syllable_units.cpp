@@ -12,35 +12,12 @@ namespace {
 
 using View = std::u16string_view;
 
-enum GraphemeClassValue : unsigned char { NonLetterClass = 0, ConsonantClass = 1, VowelClass = 2 };
-
-std::array<unsigned char, WorkArraySize + 1> GraphemeClass;
+// The graphemes of the work array laid out as a run, for BuildSyllableUnits.
+std::u16string RunText, RunLowered;
+std::array<std::uint32_t, WorkArraySize + 1> RunStart;
+std::array<unsigned char, WorkArraySize + 1> RunClasses;
+std::array<TextKey, WorkArraySize + 1> RunKeys;
 std::array<int, WorkArraySize + 1> UnitStart;
-std::array<std::size_t, WorkArraySize + 1> TextStart;
-
-// The class of a grapheme: a vowel grapheme in lower case, else a non-letter or a consonant.
-unsigned char ClassOf(View g) {
-  const std::size_t n = g.size();
-  // No vowel grapheme is longer than four units; lowering keeps the length.
-  if (n == 1 && g[0] < 0x100) {
-    if (vowel_set::Vowels.singleUnit[Latin1Lower[g[0]]]) return VowelClass;
-  } else if (n >= 1 && n <= 4) {
-    std::uint64_t packed = 0;
-    for (char16_t c : g) packed = packed << 16 | LowerUnit(c);
-    const bool vowel = n == 1 && packed < 0x100 ? vowel_set::Vowels.singleUnit[packed]
-                                                : vowel_set::Vowels.ContainsPacked(packed);
-    if (vowel) return VowelClass;
-  }
-  return IsNonLetter(g) ? NonLetterClass : ConsonantClass;
-}
-
-// The key of the grapheme in lower case.
-TextKey LoweredKey(View g) {
-  if (g.size() > 3) return LongTextKey;
-  char16_t lowered[3];
-  for (std::size_t i = 0; i < g.size(); ++i) lowered[i] = LowerUnit(g[i]);
-  return KeyOf(lowered, g.size());
-}
 
 bool LowersTo(View g, View lowered) {
   if (g.size() != lowered.size()) return false;
@@ -67,23 +44,39 @@ bool SameLowered(View a, View b) {
 }  // namespace
 
 void BuildSyllableUnits() {
-  const auto& G = Graphemes;
   int n = GraphemeIndex;
   if (n < 0) n = 0;
   if (n > WorkArraySize) n = WorkArraySize;
-
-  // The classes, and where each grapheme starts in the item's text.
-  std::array<std::size_t, WorkArraySize + 1>& at = TextStart;
-  at[0] = 0;
+  RunText.clear();
   for (int i = 0; i < n; ++i) {
-    GraphemeClass[i] = ClassOf(G[i]);
-    at[i + 1] = at[i] + G[i].size();
+    RunStart[i] = static_cast<std::uint32_t>(RunText.size());
+    RunText += Graphemes[i];
   }
-  GraphemeClass[n] = NonLetterClass;
-  const auto& C = GraphemeClass;
+  RunStart[n] = static_cast<std::uint32_t>(RunText.size());
+  RunLowered.resize(RunText.size());
+  for (std::size_t u = 0; u < RunText.size(); ++u) RunLowered[u] = LowerUnit(RunText[u]);
+  for (int i = 0; i < n; ++i) {
+    const std::uint32_t from = RunStart[i], length = RunStart[i + 1] - from;
+    RunClasses[i] = ClassOfLowered(View(RunText.data() + from, length), RunLowered.data() + from);
+    RunKeys[i] = KeyOf(RunLowered.data() + from, length);
+  }
+  RunClasses[n] = NonLetterClass;
+  BuildSyllableUnitsFrom(
+      GraphemeRun{n, RunText.data(), RunStart.data(), RunClasses.data(), RunKeys.data()});
+}
+
+void BuildSyllableUnitsFrom(const GraphemeRun& run) {
+  const int n = run.count;
+  const std::uint32_t* at = run.start;
+  const unsigned char* C = run.classes;
+  const TextKey* key = run.keys;
+  auto G = [&](int i) { return View(run.text + at[i], at[i + 1] - at[i]); };
 
   if (n < 2) {
-    SyllableUnits[0] = n == 1 ? G[0] : std::u16string();
+    if (n == 1)
+      SyllableUnits[0].assign(G(0));
+    else
+      SyllableUnits[0].clear();
     LastUnitIndex = 0;
     return;
   }
@@ -93,28 +86,27 @@ void BuildSyllableUnits() {
   std::array<int, WorkArraySize + 1>& first = UnitStart;
   int units = 0;
   first[0] = 0;
-  std::size_t unitLength = 0;  // units of text in the unit so far, before G[j]
+  std::uint32_t unitFrom = at[0];  // where the unit being built starts in the text
   auto cut = [&](int j) {
     first[++units] = j + 1;
-    unitLength = 0;
+    unitFrom = at[j + 1];
   };
 
   for (int j = 0; j <= n - 2; ++j) {
     // The unit is G[j] alone when nothing longer than "" came before it.
-    const bool alone = unitLength == 0;
-    unitLength += G[j].size();
+    const bool alone = at[j] == unitFrom;
     if (C[j] == VowelClass && C[j + 1] == VowelClass) {
       // Two vowel graphemes: apart, with a few exceptions.
-      const TextKey g = LoweredKey(G[j]);
-      const TextKey next = LoweredKey(G[j + 1]);
-      if (g == u"ill"_key || LowersTo(G[j], u"eill")) {
+      const TextKey g = key[j];
+      const TextKey next = key[j + 1];
+      if (g == u"ill"_key || LowersTo(G(j), u"eill")) {
         if (j > 0 && C[j - 1] == ConsonantClass) {
           const bool keepTogether =
-              next == u"e"_key && (j >= n - 3 || !SameLowered(G[j + 2], G[j + 3]));
+              next == u"e"_key && (j >= n - 3 || !SameLowered(G(j + 2), G(j + 3)));
           if (!keepTogether) cut(j);
         }
       } else if (g == u"o"_key && OneOf(next, u"e"_key, u"eu"_key, u"ei"_key)) {
-      } else if (g == u"œ"_key && (G[j + 1] == u"u" || next == u"i"_key)) {
+      } else if (g == u"œ"_key && (G(j + 1) == u"u" || next == u"i"_key)) {
       } else if (alone && g == u"y"_key) {
       } else {
         cut(j);
@@ -123,7 +115,7 @@ void BuildSyllableUnits() {
       // Two consonant graphemes followed by a letter, with something before them.
       if (!alone && C[j + 1] == ConsonantClass && j < n - 2 && C[j + 2] != NonLetterClass) cut(j);
     } else if (C[j] == NonLetterClass) {
-      if (!(IsDigit(G[j]) && IsDigit(G[j + 1]))) cut(j);
+      if (!(IsDigit(G(j)) && IsDigit(G(j + 1)))) cut(j);
     } else if (C[j] == VowelClass && C[j + 1] == ConsonantClass && C[j + 2] == VowelClass) {
       cut(j);
     }
@@ -131,12 +123,14 @@ void BuildSyllableUnits() {
   // The last grapheme ends the last unit.
   first[++units] = n;
 
+  // A unit is one stretch of the run's text.
   for (int u = 0; u < units; ++u) {
+    const std::uint32_t from = at[first[u]];
+    const std::size_t length = at[first[u + 1]] - from;
     std::u16string& unit = SyllableUnits[u];
-    unit.resize(at[first[u + 1]] - at[first[u]]);
+    if (unit.size() != length) unit.resize(length);
     char16_t* to = unit.data();
-    for (int j = first[u]; j < first[u + 1]; ++j)
-      for (char16_t c : G[j]) *to++ = c;
+    for (std::size_t c = 0; c < length; ++c) to[c] = run.text[from + c];
   }
   LastUnitIndex = units - 1;
 }

@@ -26,7 +26,7 @@ const std::vector<std::u16string>& FrenchWords() {
   return words;
 }
 
-// Mode 2: graphemes, then the syllable units the display shows.
+// Mode 2: graphemes, then the syllable units the display shows, as the display cuts them.
 void BM_SyllableMode(benchmark::State& state) {
   const auto& words = FrenchWords();
   if (words.empty()) {
@@ -37,9 +37,7 @@ void BM_SyllableMode(benchmark::State& state) {
   for (auto _ : state) {
     for (const auto& word : words) {
       CurrentItem = word;
-      SplitItemIntoLetters();
-      SegmentItem();
-      BuildSyllableUnits();
+      CutCurrentItem(true);
       benchmark::DoNotOptimize(LastUnitIndex);
     }
   }
@@ -48,7 +46,7 @@ void BM_SyllableMode(benchmark::State& state) {
 }
 BENCHMARK(BM_SyllableMode)->Unit(benchmark::kMillisecond);
 
-// Mode 3: the graphemes themselves.
+// Mode 3: the graphemes themselves, as the display cuts them.
 void BM_GraphemeMode(benchmark::State& state) {
   const auto& words = FrenchWords();
   if (words.empty()) {
@@ -59,8 +57,7 @@ void BM_GraphemeMode(benchmark::State& state) {
   for (auto _ : state) {
     for (const auto& word : words) {
       CurrentItem = word;
-      SplitItemIntoLetters();
-      SegmentItem();
+      CutCurrentItem(false);
       benchmark::DoNotOptimize(GraphemeIndex);
     }
   }

@@ -1,9 +1,11 @@
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <unicode/unistr.h>
@@ -332,6 +334,97 @@ TEST(Segmentation, FrenchWordListCutsAsBefore) {
   EXPECT_EQ(d.syllableGraphemes, 0x99adc0c69975ab42ull);
   EXPECT_EQ(d.graphemes, 0xd2125616dcdbc93eull);
   EXPECT_EQ(d.units, 0xed2035cf2f8deec2ull);
+}
+
+// What the cut leaves in the work arrays: the letters, graphemes and units of the item, and the
+// indices.
+struct CutState {
+  std::vector<std::u16string> letters, graphemes, units;
+  int lastLetter, letterIndex, graphemeIndex, lastUnit;
+  bool operator==(const CutState&) const = default;
+};
+
+CutState StateOfCut(bool withUnits) {
+  CutState s{{Letters.begin(), Letters.begin() + LastLetterIndex + 1},
+             {Graphemes.begin(), Graphemes.begin() + std::min(GraphemeIndex, WorkArraySize)},
+             {},
+             LastLetterIndex,
+             LetterIndex,
+             GraphemeIndex,
+             withUnits ? LastUnitIndex : -2};
+  if (withUnits) s.units.assign(SyllableUnits.begin(), SyllableUnits.begin() + LastUnitIndex + 1);
+  return s;
+}
+
+// The one-pass cut the display uses leaves what the three steps leave, in every mode that cuts.
+CutState CutInSteps(std::u16string_view item, int mode) {
+  CurrentItem = item;
+  DisplayMode = mode;
+  SplitItemIntoLetters();
+  SegmentItem();
+  const bool withUnits = mode == 2 || mode == 5;
+  if (withUnits) BuildSyllableUnits();
+  return StateOfCut(withUnits);
+}
+
+CutState CutInOnePass(std::u16string_view item, int mode) {
+  CurrentItem = item;
+  DisplayMode = mode;
+  const bool withUnits = mode == 2 || mode == 5;
+  CutCurrentItem(withUnits);
+  return StateOfCut(withUnits);
+}
+
+TEST(Segmentation, OnePassCutsAsTheSteps) {
+  const std::u16string alphabet = u"aeiuolgnsrt'\u0092\u009C\t UhcqmÉyœŒ";
+  const int size = static_cast<int>(alphabet.size());
+  for (int length = 0; length <= 4; ++length) {
+    int total = 1;
+    for (int i = 0; i < length; ++i) total *= size;
+    for (int code = 0; code < total; ++code) {
+      std::u16string item;
+      for (int i = 0, rest = code; i < length; ++i, rest /= size) item += alphabet[rest % size];
+      for (int mode : {2, 3})
+        ASSERT_TRUE(CutInSteps(item, mode) == CutInOnePass(item, mode))
+            << Utf8(item) << " " << mode;
+    }
+  }
+  // Longer items and units beyond Latin-1: surrogate pairs, letters that lower into Latin-1
+  // (the Kelvin and Angstrom signs), the long forms of the rules, items past the arrays.
+  const std::u16string items[] = {u"l\u0092homme qu\u0092il c\u0092est",
+                                  u"\U0001D538eill \U0001F600ab",
+                                  u"\u212Aill\u212Beu",
+                                  u"ÉCUREUIL feuille paille œil",
+                                  u"2024 ans, 3e",
+                                  u"\u0130le aïeux",
+                                  Repeat(u"chat ", 125),
+                                  Repeat(u"a\u0092", 260),
+                                  Repeat(u"\U0001F600", 300),
+                                  u"a\tb\u008Cuvre"};
+  for (const std::u16string& item : items)
+    for (int mode : {2, 3, 5, 6})
+      EXPECT_TRUE(CutInSteps(item, mode) == CutInOnePass(item, mode)) << Utf8(item) << " " << mode;
+}
+
+// After a longer item, the entries past the new one keep what they held, in both ways of cutting.
+TEST(Segmentation, OnePassKeepsTheEntriesPastTheCount) {
+  for (int mode : {2, 3}) {
+    CutInSteps(u"anticonstitutionnellement l\u0092a", mode);
+    const auto letters = Letters;
+    const auto graphemes = Graphemes;
+    const auto units = SyllableUnits;
+    const CutState steps = CutInSteps(u"eau", mode);
+    const auto lettersAfterSteps = Letters;
+    const auto graphemesAfterSteps = Graphemes;
+    const auto unitsAfterSteps = SyllableUnits;
+    Letters = letters;
+    Graphemes = graphemes;
+    SyllableUnits = units;
+    EXPECT_TRUE(CutInOnePass(u"eau", mode) == steps);
+    EXPECT_TRUE(Letters == lettersAfterSteps);
+    EXPECT_TRUE(Graphemes == graphemesAfterSteps);
+    EXPECT_TRUE(SyllableUnits == unitsAfterSteps);
+  }
 }
 
 // Running the steps one by one, as the driver does, gives what the driver gives: the graphemes,

@@ -179,10 +179,8 @@ int main(int argc, char** argv) {
       at += length + (newline ? 1 : 0);
       if (length > 0 && begin[length - 1] == '\r') --length;
       Decode(begin, length, CurrentItem);
-      SplitItemIntoLetters();
-      SegmentItem();
+      CutCurrentItem(units);
       if (units) {
-        BuildSyllableUnits();
         Print(SyllableUnits.data(), LastUnitIndex + 1, out);
       } else {
         Print(Graphemes.data(), GraphemeIndex, out);
