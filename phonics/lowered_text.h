@@ -61,3 +61,12 @@ template <std::size_t... N>
 [[gnu::always_inline]] inline bool OneOf(std::u16string_view s, const char16_t (&... literals)[N]) {
   return (Is(s, literals) || ...);
 }
+
+// Copies n code units; most graphemes are one unit, copied without entering a loop.
+[[gnu::always_inline]] inline void CopyUnits(char16_t* to, const char16_t* from, std::size_t n) {
+  if (n == 1) {
+    *to = *from;
+    return;
+  }
+  for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+}

@@ -107,7 +107,7 @@ class Cutter {
       if (g.size() != length) g.resize(length);
       char16_t* to = g.data();
       const char16_t* from = text + start[i];
-      for (std::size_t u = 0; u < length; ++u) to[u] = from[u];
+      CopyUnits(to, from, length);
       if (classes) classes_[i] = ClassOfLowered(View(from, length), lowered_.data() + start[i]);
     }
     if (classes) classes_[count] = NonLetterClass;

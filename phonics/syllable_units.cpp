@@ -130,7 +130,7 @@ void BuildSyllableUnitsFrom(const GraphemeRun& run) {
     std::u16string& unit = SyllableUnits[u];
     if (unit.size() != length) unit.resize(length);
     char16_t* to = unit.data();
-    for (std::size_t c = 0; c < length; ++c) to[c] = run.text[from + c];
+    CopyUnits(to, run.text + from, length);
   }
   LastUnitIndex = units - 1;
 }
