@@ -32,14 +32,16 @@ bool IsSeparator(char16_t c) { return c == u'/' || c == u'\\'; }
 }  // namespace
 
 // The Documents folder is what `xdg-user-dir DOCUMENTS` answers, the command the run script asks
-// too (scripts/documents-folder.sh), so the two never disagree. It answers the home folder itself
-// when user-dirs.dirs names none; ~/Documents stands then, and when it names no absolute folder or
-// cannot run. Bytes throughout: the folder reaches the system again as it was written.
+// too (scripts/documents-folder.sh), so the two never disagree; a plain user-dirs.dirs is read
+// without starting it (user_dirs.cpp). It answers the home folder itself when user-dirs.dirs names
+// none; ~/Documents stands then, and when it names no absolute folder or cannot run. Bytes
+// throughout: the folder reaches the system again as it was written.
 std::u16string GetDocumentsFolder() {
   if (TestModeOn()) return PathFromNative(TrimTrailingSeparators(TestConfig().documentsFolder));
   const std::string home = HomeFolder();
   std::string folder;
-  if (!RunForOutput({"xdg-user-dir", "DOCUMENTS"}, folder)) folder.clear();
+  if (!DocumentsFolderFromUserDirs(folder) && !RunForOutput({"xdg-user-dir", "DOCUMENTS"}, folder))
+    folder.clear();
   while (!folder.empty() && folder.back() == '\n') folder.pop_back();
   folder = TrimTrailingSeparators(folder);
   if (folder.empty() || folder[0] != '/' || folder == TrimTrailingSeparators(home))

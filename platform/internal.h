@@ -84,8 +84,16 @@ std::vector<std::string> ChildProcessArguments(const std::u16string& commandLine
 // to use, taken before forking.
 void CloseDescriptorsOneByOne(int from, int limit, int keep);
 int DescriptorLimit();
+// The file to execute for a program name: a name without "/" is looked up in PATH, as a shell
+// would; "" when there is none.
+std::string ResolveProgram(const std::string& program);
 // Runs a program (looked up in PATH) with no input and waits for it; its standard output in
 // `output`. False when it could not start or did not exit with status 0.
 bool RunForOutput(const std::vector<std::string>& args, std::string& output);
+
+// User folders (user_dirs.cpp). True, with what `xdg-user-dir DOCUMENTS` would print (without its
+// newline), when that is certain without running it: user-dirs.dirs in the plain form
+// xdg-user-dirs-update writes, or no such file. False when only the command itself can tell.
+bool DocumentsFolderFromUserDirs(std::string& folder);
 
 }  // namespace platform_internal

@@ -33,9 +33,10 @@ bool SameIgnoringCase(const std::u16string& a, const std::u16string& b) {
   return true;
 }
 
-// The file to execute for a program name: a name without "/" is looked up in PATH, as a shell
-// would. Done before forking, so the child only calls async-signal-safe functions.
-std::string ResolveProgram(const std::string& program) {
+}  // namespace
+
+// Done before forking, so the child only calls async-signal-safe functions.
+std::string platform_internal::ResolveProgram(const std::string& program) {
   if (program.find('/') != std::string::npos) return program;
   const char* path = std::getenv("PATH");
   std::string folders = path && *path ? path : "/usr/local/bin:/usr/bin:/bin";
@@ -53,6 +54,8 @@ std::string ResolveProgram(const std::string& program) {
   }
   return "";
 }
+
+namespace {
 
 // Forks twice so the program is a child of no one of ours: the middle process exits at once and
 // is reaped here, and the grandchild is re-parented. A close-on-exec pipe tells whether exec

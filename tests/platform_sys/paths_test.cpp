@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <iostream>
 #include <optional>
 
 #include "../support/fifo_guard.h"
@@ -107,21 +108,22 @@ TEST(ChangeWorkingDir, TrailingBackslashAndFailure) {
 
 class DocumentsFolder : public ::testing::Test {
  protected:
+  static constexpr const char* kNames[] = {"HOME", "XDG_CONFIG_HOME", "XDG_DOCUMENTS_DIR"};
   void SetUp() override {
-    for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
+    for (const char* name : kNames) {
       const char* v = getenv(name);
       saved_.push_back(v ? std::optional<std::string>(v) : std::nullopt);
     }
     setenv("HOME", home_.path().c_str(), 1);
     unsetenv("XDG_CONFIG_HOME");
+    unsetenv("XDG_DOCUMENTS_DIR");
   }
   void TearDown() override {
-    const char* names[] = {"HOME", "XDG_CONFIG_HOME"};
-    for (int i = 0; i < 2; ++i) {
+    for (size_t i = 0; i < std::size(kNames); ++i) {
       if (saved_[i])
-        setenv(names[i], saved_[i]->c_str(), 1);
+        setenv(kNames[i], saved_[i]->c_str(), 1);
       else
-        unsetenv(names[i]);
+        unsetenv(kNames[i]);
     }
   }
   TempFolder home_;
@@ -184,6 +186,115 @@ TEST_F(DocumentsFolder, HonoursXdgConfigHome) {
   setenv("XDG_CONFIG_HOME", (home_ / "cfg").c_str(), 1);
   EXPECT_EQ(GetDocumentsFolder(), U16(home_ / "Ailleurs"));
   EXPECT_EQ(RunScriptsDocumentsFolder(), home_ / "Ailleurs");
+}
+
+// Sets an environment variable, or unsets it for null.
+void SetOrUnset(const char* name, const char* value) {
+  if (value)
+    setenv(name, value, 1);
+  else
+    unsetenv(name);
+}
+
+// A plain user-dirs.dirs is read without running xdg-user-dir, and gives what the command prints;
+// every other file, and every setting the shell could read otherwise, is left to the command.
+TEST_F(DocumentsFolder, PlainUserDirsAreReadWithoutTheCommand) {
+  const std::string standard =
+      "# This file is written by xdg-user-dirs-update\n"
+      "# If you want to change or add directories, just edit the line you're\n"
+      "# interested in. All local changes will be retained on the next run.\n"
+      "# Format is XDG_xxx_DIR=\"$HOME/yyy\", where yyy is a shell-escaped\n"
+      "# homedir-relative path, or XDG_xxx_DIR=\"/yyy\", where /yyy is an\n"
+      "# absolute path. No other format is supported.\n"
+      "# \n"
+      "XDG_DESKTOP_DIR=\"$HOME/Bureau\"\n"
+      "XDG_DOWNLOAD_DIR=\"$HOME/T\xC3\xA9l\xC3\xA9"
+      "chargements\"\n"
+      "XDG_TEMPLATES_DIR=\"$HOME/Mod\xC3\xA8les\"\n"
+      "XDG_PUBLICSHARE_DIR=\"$HOME/Public\"\n"
+      "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\n"
+      "XDG_MUSIC_DIR=\"$HOME/Musique\"\n"
+      "XDG_PICTURES_DIR=\"$HOME/Images\"\n"
+      "XDG_VIDEOS_DIR=\"$HOME/Vid\xC3\xA9os\"\n";
+  struct Case {
+    const char* name;
+    std::optional<std::string> file;   // nullopt writes none
+    bool plain;                        // read without the command
+    const char* home = "maison";       // under the case's own folder; "" sets HOME empty
+    const char* configHome = nullptr;  // "cfg" under the case's folder, or "" set empty
+    const char* documentsVariable = nullptr;
+  };
+  const Case cases[] = {
+      {"standard file", standard, true},
+      {"comments and blank lines",
+       "\n# mes dossiers\n\nXDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n\n#XDG_DOCUMENTS_DIR=\"/srv\"\n",
+       true},
+      {"several assignments, the last stands",
+       "XDG_DOCUMENTS_DIR=\"$HOME/A\"\nXDG_MUSIC_DIR=\"$HOME/M\"\nXDG_DOCUMENTS_DIR=\"$HOME/B\"",
+       true},
+      {"no assignment", "XDG_MUSIC_DIR=\"$HOME/Musique\"\n", true},
+      {"$HOME alone", "XDG_DOCUMENTS_DIR=\"$HOME\"\n", true},
+      {"empty value", "XDG_DOCUMENTS_DIR=\"\"\n", true},
+      {"absolute path", "XDG_DOCUMENTS_DIR=\"/srv/docs/\"\n", true},
+      {"spaces, apostrophe and UTF-8",
+       "XDG_DOCUMENTS_DIR=\"$HOME/Mes documents/Th\xC3\xA8ses d'\xC3\x89"
+       "cole \xC3\x87"
+       "a\"\n",
+       true},
+      {"missing file", std::nullopt, true},
+      {"XDG_CONFIG_HOME set", "XDG_DOCUMENTS_DIR=\"$HOME/Ailleurs\"\n", true, "maison", "cfg"},
+      {"XDG_CONFIG_HOME empty", "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n", true, "maison", ""},
+      {"home with a space", "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n", true, "jean dupont"},
+      {"home with a space, no assignment", "", true, "jean dupont"},
+      {"another variable", "XDG_MUSIC_DIR=\"$HOME/M\"\nXDG_DOCUMENTS_DIR=\"$XDG_MUSIC_DIR/D\"\n",
+       false},
+      {"$HOME as part of a longer name", "XDG_DOCUMENTS_DIR=\"$HOMEDIR/D\"\n", false},
+      {"backslash", "XDG_DOCUMENTS_DIR=\"$HOME/a\\\\nb\"\n", false},
+      {"backslash elsewhere", "XDG_MUSIC_DIR=\"$HOME/a\\\\b\"\nXDG_DOCUMENTS_DIR=\"$HOME/D\"\n",
+       false},
+      {"unquoted value", "XDG_DOCUMENTS_DIR=$HOME/Docs\n", false},
+      {"single quotes", "XDG_DOCUMENTS_DIR='/srv/docs'\n", false},
+      {"two commands on a line", "XDG_DOCUMENTS_DIR=\"$HOME/A\"; XDG_DOCUMENTS_DIR=\"/srv\"\n",
+       false},
+      {"export", "export XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n", false},
+      {"other variable set", "HOME=\"/srv\"\nXDG_DOCUMENTS_DIR=\"$HOME/Docs\"\n", false},
+      {"CR LF lines", "XDG_DOCUMENTS_DIR=\"$HOME/Docs\"\r\n", false},
+      {"glob", "XDG_DOCUMENTS_DIR=\"$HOME/D*\"\n", false},
+      {"two blanks in a row", "XDG_DOCUMENTS_DIR=\"$HOME/a  b\"\n", false},
+      {"leading -n", "XDG_DOCUMENTS_DIR=\"-n /srv\"\n", false},
+      {"XDG_DOCUMENTS_DIR in the environment", "", false, "maison", nullptr, "/srv/env"},
+      {"home with two blanks in a row", "", false, "jean  dupont"},
+      {"home empty", "XDG_DOCUMENTS_DIR=\"/srv/docs\"\n", false, ""},
+  };
+  std::string printed;
+  const bool haveCommand =
+      platform_internal::ResolveProgram("xdg-user-dir") == "/usr/bin/xdg-user-dir";
+  if (!haveCommand) std::cerr << "xdg-user-dir is not installed: answers not compared\n";
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string base = home_ / ("case" + std::to_string(n++));
+    const std::string home = *c.home ? base + "/" + c.home : "";
+    std::filesystem::create_directories(*c.home ? home : base);
+    setenv("HOME", home.c_str(), 1);
+    const std::string config = c.configHome && *c.configHome ? base + "/cfg" : home + "/.config";
+    SetOrUnset("XDG_CONFIG_HOME", c.configHome ? (*c.configHome ? config.c_str() : "") : nullptr);
+    SetOrUnset("XDG_DOCUMENTS_DIR", c.documentsVariable);
+    if (c.file) {
+      std::filesystem::create_directories(config);
+      TempFolder::Write(config + "/user-dirs.dirs", *c.file);
+    }
+    std::string folder;
+    const bool read = platform_internal::DocumentsFolderFromUserDirs(folder);
+    EXPECT_EQ(read, c.plain && haveCommand);
+    if (read) {
+      ASSERT_TRUE(platform_internal::RunForOutput({"xdg-user-dir", "DOCUMENTS"}, printed));
+      EXPECT_EQ(folder + "\n", printed);
+    }
+    if (!home.empty()) {  // the run script has no fallback for an empty HOME
+      EXPECT_EQ(PathToSystemBytes(GetDocumentsFolder()), RunScriptsDocumentsFolder());
+    }
+  }
 }
 
 // Without xdg-user-dir on the machine, both take ~/Documents.
