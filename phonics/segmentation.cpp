@@ -151,7 +151,7 @@ class Cutter {
     auto GraphemeLength = [&](int i) { return start[i + 1] - start[i]; };
 
     // Shared by the er endings and the et/ez endings.
-    auto finalEndingMerges = [&] [[gnu::always_inline]] {
+    auto finalEndingMerges = [&]() __attribute__((always_inline)) {
       if (k < last) {
         if (RawNonLetter(j + 1)) M();
         if (k == last - 1 && f1() == u"s"_key) M();
