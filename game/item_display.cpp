@@ -10,7 +10,6 @@
 #include "game/word_fitting.h"
 #include "phonics/phonics_state.h"
 #include "phonics/segmentation.h"
-#include "phonics/syllable_units.h"
 #include "platform/platform.h"
 
 #include <algorithm>

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "phonics/grapheme_tables.h"
+#include "phonics/lowered_text.h"
 
 int StartsWithFrontVowel(std::u16string_view s);
 void LowerAccentedLetter(std::u16string_view s);
@@ -50,10 +51,7 @@ struct Set {
   }
   constexpr bool Contains(std::u16string_view s) const {
     if (s.size() == 1 && s[0] < 0x100) return singleUnit[s[0]];
-    return ContainsPacked(Packed(s));
-  }
-  // A grapheme by its packed form, unless it is a single Latin-1 unit.
-  constexpr bool ContainsPacked(std::uint64_t key) const {
+    const std::uint64_t key = Packed(s);
     for (std::size_t at = Slot(key);; at = (at + 1) & 255) {
       if (slots[at] == key) return true;
       if (slots[at] == 0) return false;
@@ -65,6 +63,12 @@ inline constexpr Set Vowels;
 
 }  // namespace vowel_set
 
+// IsVowelGrapheme for a string already in lower case.
+inline int IsLoweredVowelGrapheme(std::u16string_view lowered) {
+  if (lowered.empty() || lowered.size() > 4) return 0;
+  return vowel_set::Vowels.Contains(lowered) ? 1 : 0;
+}
+
 // The class of a grapheme for the syllable units: a vowel grapheme, else a non-letter or a
 // consonant.
 enum GraphemeClassValue : unsigned char { NonLetterClass = 0, ConsonantClass = 1, VowelClass = 2 };
@@ -74,9 +78,7 @@ inline constexpr std::array<unsigned char, 256> SingleUnitClass = [] {
   std::array<unsigned char, 256> table{};
   for (int c = 0; c < 256; ++c) {
     const char16_t unit = static_cast<char16_t>(c);
-    const bool capital = (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
-    const char16_t lowered = static_cast<char16_t>(capital ? c + 32 : c);
-    table[c] = vowel_set::Vowels.singleUnit[lowered]        ? VowelClass
+    table[c] = vowel_set::Vowels.singleUnit[Latin1Lower[c]] ? VowelClass
                : IsNonLetter(std::u16string_view(&unit, 1)) ? NonLetterClass
                                                             : ConsonantClass;
   }
@@ -87,18 +89,6 @@ inline constexpr std::array<unsigned char, 256> SingleUnitClass = [] {
 inline unsigned char ClassOfLowered(std::u16string_view stored, const char16_t* lowered) {
   const std::size_t n = stored.size();
   if (n == 1 && stored[0] < 0x100) return SingleUnitClass[stored[0]];
-  if (n == 1 && lowered[0] < 0x100) {
-    if (vowel_set::Vowels.singleUnit[lowered[0]]) return VowelClass;
-  } else if (n >= 1 && n <= 4) {
-    std::uint64_t packed = 0;
-    for (std::size_t i = 0; i < n; ++i) packed = packed << 16 | lowered[i];
-    if (vowel_set::Vowels.ContainsPacked(packed)) return VowelClass;
-  }
+  if (IsLoweredVowelGrapheme(std::u16string_view(lowered, n))) return VowelClass;
   return IsNonLetter(stored) ? NonLetterClass : ConsonantClass;
-}
-
-// IsVowelGrapheme for a string already in lower case.
-inline int IsLoweredVowelGrapheme(std::u16string_view lowered) {
-  if (lowered.empty() || lowered.size() > 4) return 0;
-  return vowel_set::Vowels.Contains(lowered) ? 1 : 0;
 }

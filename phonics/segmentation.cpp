@@ -47,6 +47,12 @@ TextKey Suffix(TextKey key, unsigned n) {
   return TextKey(unsigned(key >> 48) - n) << 48 | ((key & 0xFFFFFFFFFFFFull) >> (16 * n));
 }
 
+// A letter as SplitItemIntoLetters writes it: the one code unit.
+[[gnu::always_inline]] inline void SetLetter(std::u16string& letter, char16_t unit) {
+  if (letter.size() != 1) letter.resize(1);
+  letter[0] = unit;
+}
+
 // The cutting works on the letters and graphemes laid out in one text and writes them back to
 // Letters and Graphemes at the end, so that its steps copy no strings. The graphemes follow each
 // other in the order of the letters: grapheme i is units start[i] to start[i + 1] of the text,
@@ -71,9 +77,7 @@ class Cutter {
   void LoadItem(const char16_t* item, int last) {
     std::uint32_t at = Begin(0, last, last);
     for (int j = 0; j <= last; ++j) {
-      std::u16string& letter = Letters[j];
-      if (letter.size() != 1) letter.resize(1);
-      letter[0] = item[j];
+      SetLetter(Letters[j], item[j]);
       PlaceUnit(j, item[j], at);
     }
   }
@@ -81,12 +85,12 @@ class Cutter {
   // Once the steps are done: the code-page apostrophes that joined an elided word become ASCII
   // ones, in the text and in the keys, as the graphemes show them.
   void FinishText(int count) {
+    int i = 0;
     for (int a = 0; a < apostropheCount; ++a) {
-      const std::uint32_t u = apostrophes[a];
+      const std::uint32_t u = apostrophes[a];  // in text order, as the steps met them
       text_[u] = lowered_[u] = u'\'';
-      for (int i = 0; i < count; ++i)
-        if (u >= start[i] && u < start[i + 1])
-          key[i] = KeyOf(lowered_.data() + start[i], start[i + 1] - start[i]);
+      while (i < count && start[i + 1] <= u) ++i;
+      if (i < count) key[i] = KeyOf(lowered_.data() + start[i], start[i + 1] - start[i]);
     }
     apostropheCount = 0;
   }
@@ -95,6 +99,15 @@ class Cutter {
   // StoreGraphemes with their classes).
   GraphemeRun Run(int count) const {
     return GraphemeRun{count, text_.data(), start.data(), classes_.data(), key.data()};
+  }
+
+  // Graphemes 0 to count - 1 of the work array as a run, with their classes.
+  GraphemeRun RunOfWorkArray(int count) {
+    apostropheCount = 0;
+    LoadGraphemes(count);
+    for (int i = 0; i < count; ++i) classes_[i] = ClassAt(i);
+    classes_[count] = NonLetterClass;
+    return Run(count);
   }
 
   // Graphemes 0 to count - 1 into the work array (after FinishText); with classes, also their
@@ -108,6 +121,7 @@ class Cutter {
       char16_t* to = g.data();
       const char16_t* from = text + start[i];
       CopyUnits(to, from, length);
+      // From this pass's own view: ClassAt would read the text again after the resize.
       if (classes) classes_[i] = ClassOfLowered(View(from, length), lowered_.data() + start[i]);
     }
     if (classes) classes_[count] = NonLetterClass;
@@ -125,7 +139,7 @@ class Cutter {
   // One step for letter j, with k the current grapheme slot (GraphemeIndex) and last the
   // LastLetterIndex, which no step changes.
   [[gnu::always_inline]] void Step(int j, int& k, int last) {
-    if (k >= WorkArraySize) return;
+    if (static_cast<unsigned>(k) >= unsigned(WorkArraySize)) return;  // no slot below 0 either
 
     // 1, 2. The letter, normalised, becomes grapheme k: it follows the graphemes before it.
     const LetterInfo& current = Letter(j);
@@ -411,6 +425,18 @@ class Cutter {
     graphemeMode_ = DisplayMode == 3 || DisplayMode == 6;
     changedCount_ = 0;
     apostropheCount = 0;
+    const std::uint32_t at = LoadGraphemes(graphemes);
+    // The entries before the item are never written; those after it may hold a longer item's.
+    for (int j = last + 1; j <= placed + 2; ++j) Letter(j) = LetterInfo{};
+    // Room for every letter of one unit normalised to two; longer letters make room for
+    // themselves.
+    Reserve(at + 2 * (placed + 1));
+    return at;
+  }
+
+  // Graphemes 0 to graphemes - 1 from the work array into the text, with their keys; gives
+  // where they end.
+  std::uint32_t LoadGraphemes(int graphemes) {
     std::uint32_t at = 0;
     for (int i = 0; i < graphemes; ++i) {
       start[i] = at;
@@ -422,12 +448,12 @@ class Cutter {
       key[i] = KeyOf(lowered_.data() + start[i], at - start[i]);
     }
     start[graphemes] = at;
-    // The entries before the item are never written; those after it may hold a longer item's.
-    for (int j = last + 1; j <= placed + 2; ++j) Letter(j) = LetterInfo{};
-    // Room for every letter of one unit normalised to two; longer letters make room for
-    // themselves.
-    Reserve(at + 2 * (placed + 1));
     return at;
+  }
+
+  unsigned char ClassAt(int i) const {
+    return ClassOfLowered(View(text_.data() + start[i], start[i + 1] - start[i]),
+                          lowered_.data() + start[i]);
   }
 
   [[gnu::always_inline]] void PlaceLetter(int j, std::uint32_t& at) {
@@ -551,11 +577,7 @@ void SplitItemIntoLetters() {
   const int length = WorkArrayLength(CurrentItem);
   LastLetterIndex = length - 1;
   const char16_t* item = CurrentItem.data();
-  for (int i = 0; i < length; ++i) {
-    std::u16string& letter = Letters[i];
-    if (letter.size() != 1) letter.resize(1);
-    letter[0] = item[i];
-  }
+  for (int i = 0; i < length; ++i) SetLetter(Letters[i], item[i]);
 }
 
 void MergeIntoPrevious() {
@@ -595,16 +617,22 @@ void MergeLetterIntoGraphemes() {
   Cut.StoreLetters(std::max(LastLetterIndex, j), j);
 }
 
-void SegmentItem() {
-  const int last = LastLetterIndex;
-  Cut.Load(std::clamp(GraphemeIndex, 0, WorkArraySize), 0, last);
-  int k = GraphemeIndex;
+// The steps of letters 0 to last from grapheme slot k, once the cut is loaded; then the graphemes
+// (with classes, their classes too) and the letters written out.
+[[gnu::always_inline]] inline void StepEveryLetter(int k, int last, bool classes) {
   for (int j = 0; j <= last; ++j, ++k) Cut.Step(j, k, last);
   LetterIndex = last + 1;
   GraphemeIndex = k;
-  Cut.FinishText(std::min(k, WorkArraySize));
-  Cut.StoreGraphemes(std::min(k, WorkArraySize));
+  const int count = std::min(k, WorkArraySize);
+  Cut.FinishText(count);
+  Cut.StoreGraphemes(count, classes);
   Cut.StoreLetters(last);
+}
+
+void SegmentItem() {
+  const int last = LastLetterIndex;
+  Cut.Load(std::clamp(GraphemeIndex, 0, WorkArraySize), 0, last);
+  StepEveryLetter(GraphemeIndex, last, false);
 }
 
 // Everything the cut calls is inlined into it: out of line, the merges, which take the grapheme
@@ -613,13 +641,8 @@ void SegmentItem() {
   const int last = WorkArrayLength(CurrentItem) - 1;
   LastLetterIndex = last;
   Cut.LoadItem(CurrentItem.data(), last);
-  int k = 0;
-  for (int j = 0; j <= last; ++j, ++k) Cut.Step(j, k, last);
-  LetterIndex = last + 1;
-  GraphemeIndex = k;
-  const int count = std::min(k, WorkArraySize);
-  Cut.FinishText(count);
-  Cut.StoreGraphemes(count, withUnits);
-  Cut.StoreLetters(last);
-  if (withUnits) BuildSyllableUnitsFrom(Cut.Run(count));
+  StepEveryLetter(0, last, withUnits);
+  if (withUnits) BuildSyllableUnitsFrom(Cut.Run(std::min(GraphemeIndex, WorkArraySize)));
 }
+
+GraphemeRun WorkArrayAsRun(int count) { return Cut.RunOfWorkArray(count); }

@@ -4,6 +4,8 @@
 // syllables, modes 3 and 6 show the graphemes themselves.
 #include <string_view>
 
+#include "phonics/syllable_units.h"
+
 // How many code units of an item the work arrays hold. Items longer than the
 // arrays are cut at the end of the last whole word that fits (at a space or
 // tab), or at the array size when no such break exists; a surrogate pair is
@@ -24,6 +26,9 @@ void SegmentItem();
 // as those calls leave them, with the item read once and the units built from the cut's own
 // text.
 void CutCurrentItem(bool withUnits);
+
+// Graphemes 0 to count - 1 of the work array laid out as a run (valid until the next cut).
+GraphemeRun WorkArrayAsRun(int count);
 
 // The merge operations on Graphemes around GraphemeIndex.
 void MergeIntoPrevious();  // nothing when there is no grapheme before slot GraphemeIndex

@@ -6,17 +6,13 @@
 #include "phonics/letter_classes.h"
 #include "phonics/lowered_text.h"
 #include "phonics/phonics_state.h"
+#include "phonics/segmentation.h"
 #include "phonics/text_case.h"
 
 namespace {
 
 using View = std::u16string_view;
 
-// The graphemes of the work array laid out as a run, for BuildSyllableUnits.
-std::u16string RunText, RunLowered;
-std::array<std::uint32_t, WorkArraySize + 1> RunStart;
-std::array<unsigned char, WorkArraySize + 1> RunClasses;
-std::array<TextKey, WorkArraySize + 1> RunKeys;
 std::array<int, WorkArraySize + 1> UnitStart;
 
 bool LowersTo(View g, View lowered) {
@@ -47,22 +43,7 @@ void BuildSyllableUnits() {
   int n = GraphemeIndex;
   if (n < 0) n = 0;
   if (n > WorkArraySize) n = WorkArraySize;
-  RunText.clear();
-  for (int i = 0; i < n; ++i) {
-    RunStart[i] = static_cast<std::uint32_t>(RunText.size());
-    RunText += Graphemes[i];
-  }
-  RunStart[n] = static_cast<std::uint32_t>(RunText.size());
-  RunLowered.resize(RunText.size());
-  for (std::size_t u = 0; u < RunText.size(); ++u) RunLowered[u] = LowerUnit(RunText[u]);
-  for (int i = 0; i < n; ++i) {
-    const std::uint32_t from = RunStart[i], length = RunStart[i + 1] - from;
-    RunClasses[i] = ClassOfLowered(View(RunText.data() + from, length), RunLowered.data() + from);
-    RunKeys[i] = KeyOf(RunLowered.data() + from, length);
-  }
-  RunClasses[n] = NonLetterClass;
-  BuildSyllableUnitsFrom(
-      GraphemeRun{n, RunText.data(), RunStart.data(), RunClasses.data(), RunKeys.data()});
+  BuildSyllableUnitsFrom(WorkArrayAsRun(n));
 }
 
 void BuildSyllableUnitsFrom(const GraphemeRun& run) {

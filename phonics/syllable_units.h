@@ -4,13 +4,13 @@
 // give back the item as the cutting normalised it.
 #include <cstdint>
 
-#include "phonics/letter_classes.h"
 #include "phonics/lowered_text.h"
 
 void BuildSyllableUnits();
 
 // Graphemes one after the other in one text: grapheme i is units start[i] to start[i + 1] of
-// text, classes[i] its GraphemeClassValue (classes[count] is NonLetterClass) and keys[i] its key in lower case.
+// text, classes[i] its GraphemeClassValue (classes[count] is NonLetterClass) and keys[i] its
+// key in lower case.
 struct GraphemeRun {
   int count;
   const char16_t* text;

@@ -8,7 +8,6 @@
 
 #include "phonics/phonics_state.h"
 #include "phonics/segmentation.h"
-#include "phonics/syllable_units.h"
 
 namespace {
 
@@ -26,44 +25,32 @@ const std::vector<std::u16string>& FrenchWords() {
   return words;
 }
 
-// Mode 2: graphemes, then the syllable units the display shows, as the display cuts them.
-void BM_SyllableMode(benchmark::State& state) {
+// Every word of the list cut as the display cuts it in mode; the syllable modes build the units.
+void CutEveryWord(benchmark::State& state, int mode) {
   const auto& words = FrenchWords();
   if (words.empty()) {
     state.SkipWithError("no word list");
     return;
   }
-  DisplayMode = 2;
+  DisplayMode = mode;
+  const bool withUnits = mode == 2 || mode == 5;
   for (auto _ : state) {
     for (const auto& word : words) {
       CurrentItem = word;
-      CutCurrentItem(true);
-      benchmark::DoNotOptimize(LastUnitIndex);
+      CutCurrentItem(withUnits);
+      benchmark::DoNotOptimize(withUnits ? LastUnitIndex : GraphemeIndex);
     }
   }
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) *
                           static_cast<int64_t>(words.size()));
 }
+
+// Mode 2: graphemes, then the syllable units the display shows.
+void BM_SyllableMode(benchmark::State& state) { CutEveryWord(state, 2); }
 BENCHMARK(BM_SyllableMode)->Unit(benchmark::kMillisecond);
 
-// Mode 3: the graphemes themselves, as the display cuts them.
-void BM_GraphemeMode(benchmark::State& state) {
-  const auto& words = FrenchWords();
-  if (words.empty()) {
-    state.SkipWithError("no word list");
-    return;
-  }
-  DisplayMode = 3;
-  for (auto _ : state) {
-    for (const auto& word : words) {
-      CurrentItem = word;
-      CutCurrentItem(false);
-      benchmark::DoNotOptimize(GraphemeIndex);
-    }
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) *
-                          static_cast<int64_t>(words.size()));
-}
+// Mode 3: the graphemes themselves.
+void BM_GraphemeMode(benchmark::State& state) { CutEveryWord(state, 3); }
 BENCHMARK(BM_GraphemeMode)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -167,6 +167,14 @@ struct BandProbe {
   uint32_t before, first, last, after;  // x0 - 1, x0, right - 1, right
 };
 
+// The band's backup picture, and the board where it runs painted grey.
+void GreyBoardUnderTheBand() {
+  HighlightBackupImage = CreateBlankImage(WindowWidth - PanelWidth - 60, 192, 1, -1);
+  SetDrawColour(200, 200, 200);
+  FillRectangle(PanelWidth + 30, WindowHeight / 2 - 144, WindowWidth - PanelWidth - 60, 192);
+  SetDrawColour(255, 255, 255);
+}
+
 // Drags from far left to far right of the board over a grey board and reads the last frame of
 // the drag at the band's expected ends.
 BandProbe DragAcross(int caseMode, int& x0, int& right) {
@@ -177,11 +185,7 @@ BandProbe DragAcross(int caseMode, int& x0, int& right) {
   const int w = MeasureTextWidth(CasedText(CurrentItem));
   x0 = (WindowWidth - PanelWidth - w) / 2 + PanelWidth - 4;
   right = x0 + w + 8;
-  HighlightBackupImage = CreateBlankImage(WindowWidth - PanelWidth - 60, 192, 1, -1);
-
-  SetDrawColour(200, 200, 200);
-  FillRectangle(PanelWidth + 30, WindowHeight / 2 - 144, WindowWidth - PanelWidth - 60, 192);
-  SetDrawColour(255, 255, 255);
+  GreyBoardUnderTheBand();
 
   const int y = WindowHeight / 2 - 50;
   const uint32_t t = TestNow();
@@ -231,10 +235,7 @@ TEST(GuidedReading, MaskOutsideTheBandAndBandOnEitherSideOfThePress) {
   const int w = MeasureTextWidth(CurrentItem);
   const int x0 = (WindowWidth - PanelWidth - w) / 2 + PanelWidth - 4;
   const int mid = x0 + (w + 8) / 2;
-  HighlightBackupImage = CreateBlankImage(WindowWidth - PanelWidth - 60, 192, 1, -1);
-  SetDrawColour(200, 200, 200);
-  FillRectangle(PanelWidth + 30, WindowHeight / 2 - 144, WindowWidth - PanelWidth - 60, 192);
-  SetDrawColour(255, 255, 255);
+  GreyBoardUnderTheBand();
 
   // Press in the middle, move left past the item's start: the band runs from x0 to the press.
   const int y = WindowHeight / 2 - 50;

@@ -12,7 +12,6 @@
 
 #include "phonics/phonics_state.h"
 #include "phonics/segmentation.h"
-#include "phonics/syllable_units.h"
 
 namespace {
 
