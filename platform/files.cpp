@@ -46,7 +46,7 @@ std::u16string GetDocumentsFolder() {
   folder = TrimTrailingSeparators(folder);
   if (folder.empty() || folder[0] != '/' || folder == TrimTrailingSeparators(home))
     folder = home + "/Documents";
-  return PathFromNative(TrimTrailingSeparators(folder));
+  return PathFromNative(folder);
 }
 
 int GetPathKind(const std::u16string& path) {

@@ -69,6 +69,8 @@ namespace platform_internal {
 // Start-up and shutdown (program.cpp). Hooks run in reverse order of registration when the
 // program ends through ExitProgram in real mode, before SDL is shut down.
 void AddExitHook(void (*hook)());
+// The real folder of the running program file, links resolved; "" when /proc cannot tell.
+std::string RunningProgramFolder();
 // Hooks run by every TestModeBegin, after the clock and the configuration are reset, so each
 // module can drop the state a previous run left behind.
 void AddTestModeBeginHook(void (*hook)());

@@ -3,9 +3,7 @@
 #include "platform/native_backend.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
-#include <climits>
 #include <cstdio>
 
 #include "platform/internal.h"
@@ -17,20 +15,10 @@ namespace {
 const NativeBackend* backend = nullptr;
 bool tried = false;
 
-// The real folder of the program file, links resolved; empty when the system does not tell.
-std::string ProgramFolder() {
-  char path[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", path, sizeof path);
-  if (n <= 0 || size_t(n) >= sizeof path) return "";
-  std::string file(path, size_t(n));
-  size_t slash = file.find_last_of('/');
-  return slash == std::string::npos ? "" : file.substr(0, slash);
-}
-
 void ShutdownBackend() { backend->shutdown(); }
 
 const NativeBackend* Load() {
-  const std::string folder = ProgramFolder();
+  const std::string folder = RunningProgramFolder();
   if (folder.empty()) {
     std::fprintf(stderr, "no native windows: the program's folder is unknown\n");
     return nullptr;

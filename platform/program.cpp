@@ -38,17 +38,22 @@ std::string FolderOf(const std::string& path) {
 
 // The folder of the running executable; argv[0] only when /proc is not there.
 std::string ExecutableFolder(const char* argv0) {
+  const std::string folder = RunningProgramFolder();
+  if (!folder.empty()) return folder;
   char buffer[PATH_MAX];
-  ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-  if (n > 0) {
-    buffer[n] = 0;
-    return FolderOf(buffer);
-  }
   if (argv0 && realpath(argv0, buffer)) return FolderOf(buffer);
   return CurrentFolder();
 }
 
 }  // namespace
+
+std::string RunningProgramFolder() {
+  char buffer[PATH_MAX];
+  ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return "";
+  buffer[n] = 0;
+  return FolderOf(buffer);
+}
 
 void AddExitHook(void (*hook)()) { ExitHooks().push_back(hook); }
 

@@ -99,7 +99,8 @@ int MemSeek(void* source, ogg_int64_t offset, int whence) {
 
 long MemTell(void* source) { return long(static_cast<MemoryFile*>(source)->pos); }
 
-// An Ogg file being decoded: its bytes, what vorbisfile reads them through, and the sound.
+// An Ogg file being decoded: its bytes (unless the source reads the caller's), what vorbisfile
+// reads them through, and the sound.
 struct OggDecode {
   std::string bytes;
   MemoryFile source{&bytes, 0};
@@ -143,7 +144,7 @@ void DecodeOggSamples(OggDecode& d) {
 
 Sound* DecodeOgg(const std::string& b) {
   OggDecode d;
-  d.bytes = b;
+  d.source.bytes = &b;  // read in place: the caller's bytes outlive this call
   if (!OpenOgg(d)) return nullptr;
   DecodeOggSamples(d);
   return d.sound;

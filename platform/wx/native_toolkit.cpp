@@ -6,6 +6,7 @@
 #include <wx/init.h>
 #include <wx/log.h>
 
+#include "platform/internal.h"
 #include "platform/wx/native_toolkit.h"
 
 using namespace platform_internal;
@@ -40,6 +41,8 @@ bool StartToolkitWith(wxApp* app) {
 }  // namespace
 
 namespace platform_internal {
+
+wxString ToWx(const std::u16string& text) { return wxString::FromUTF8(ToUtf8(text)); }
 
 void EndSharedToolkit() {
   if (state == ToolkitState::Ready) {

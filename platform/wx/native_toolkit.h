@@ -6,6 +6,7 @@
 #include "platform/native_backend.h"
 
 class wxApp;
+class wxString;
 
 namespace platform_internal {
 
@@ -23,6 +24,8 @@ void EndSharedToolkit();
 // Lets wx finish what a destroyed window or dialog left behind (pending deletes, unmapping).
 // Only once the toolkit is up.
 void SettleToolkit();
+// A text of the program for wx.
+wxString ToWx(const std::u16string& text);
 
 // The entries of the table, each in the file of its concern.
 namespace wx_backend {

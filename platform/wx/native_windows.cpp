@@ -40,7 +40,6 @@ WxState& Wx() {
   return *state;
 }
 
-wxString ToWx(const std::u16string& text) { return wxString::FromUTF8(ToUtf8(text)); }
 std::u16string FromWx(const wxString& text) { return FromUtf8(std::string(text.utf8_str())); }
 
 // wx on GTK keeps "\n" line ends; callers see CR LF.

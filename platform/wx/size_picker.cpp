@@ -17,8 +17,6 @@ namespace {
 const SizePickerLayout* openingLayout = nullptr;  // while RunSizePicker runs
 void (*openingChosen)(int, int) = nullptr;
 
-wxString ToWx(const std::u16string& text) { return wxString::FromUTF8(ToUtf8(text)); }
-
 class Sizer : public wxFrame {
  public:
   Sizer() {}
