@@ -106,7 +106,17 @@ start() {  # start PROGRAM: from / through its link, with an empty home
   pids+=($!)
 }
 find_window() {  # find_window TITLE: its id, waiting up to 30 s
-  timeout 30 xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+  # xdotool dies on an X error when a window it looks at goes meanwhile (the one just killed):
+  # ask again rather than let that end the test.
+  local id
+  for _ in $(seq 300); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || id=""
+    [ -z "$id" ] || {
+      echo "$id"
+      return 0
+    }
+    sleep 0.1
+  done
 }
 gone_within() {  # gone_within PID SECONDS
   for _ in $(seq $(($2 * 10))); do
@@ -195,6 +205,7 @@ done
   fail "the installed editor's size picker did not open"
 }
 kill -9 "$editor_pid"  # blocked in the picker's own loop, it takes no signal
+gone_within "$editor_pid" 5 || true
 echo "the installed editor opens its size picker from the installed module"
 
 # Without its module the editor goes on as with no display, and says why on stderr.
