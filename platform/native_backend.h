@@ -47,6 +47,9 @@ struct NativeBackend {
   bool (*askForFilePath)(const FileDialogRequest& request, std::string& chosen);
   // False when no frame could be shown.
   bool (*runSizePicker)(const SizePickerLayout& layout, void (*chosen)(int, int));
+  // An error message box, modal, over the newest native window; returns once it is closed.
+  // False when no box could be shown (no display).
+  bool (*showErrorMessage)(const std::u16string& title, const std::u16string& text);
   void (*shutdown)();  // at exit: ends the toolkit when it is up
 };
 

@@ -230,6 +230,15 @@ std::u16string AskForFilePath(const std::u16string& title, const std::u16string&
                               const std::u16string& initial);
 
 // ---------------------------------------------------------------------------------------------
+// Messages.
+
+// Tells the user of a failure they could not see otherwise: a native error message box, modal
+// over the open native window if any, until the user closes it. The message also goes to
+// stderr, as the only place left when no display answers. Input that queued up meanwhile is
+// dropped.
+void ShowErrorMessage(const std::u16string& title, const std::u16string& text);
+
+// ---------------------------------------------------------------------------------------------
 // Processes.
 
 // "Quenzari.exe" / "Borvexan.exe" start the sibling program from the program's folder; any other

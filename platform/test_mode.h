@@ -101,6 +101,11 @@ struct TestDialogRecord {
 std::vector<TestDialogRecord> TestDialogs();           // every dialog asked for
 std::vector<std::vector<std::string>> TestLaunches();  // argument vectors that would start
 std::u16string TestClipboard();
+// Every error message box shown, in order (nothing goes to stderr in test mode).
+struct TestMessageRecord {
+  std::u16string title, text;
+};
+std::vector<TestMessageRecord> TestMessages();
 
 // --- the size picker: the next one is confirmed at this outer size (raised to its minimum), or
 // closed with its close box. An empty queue answers with the close box.

@@ -9,6 +9,7 @@ extern "C" __attribute__((visibility("default"))) const NativeBackend* QuenzariN
     wx_backend::FillWindowEntries(t);
     t.askForFilePath = wx_backend::AskForFilePath;
     t.runSizePicker = wx_backend::RunSizePicker;
+    t.showErrorMessage = wx_backend::ShowErrorMessage;
     t.shutdown = EndSharedToolkit;
     return t;
   }();

@@ -32,6 +32,7 @@ namespace wx_backend {
 void FillWindowEntries(NativeBackend& table);                                  // native_windows.cpp
 bool AskForFilePath(const FileDialogRequest& request, std::string& chosen);    // file_dialog.cpp
 bool RunSizePicker(const SizePickerLayout& layout, void (*chosen)(int, int));  // size_picker.cpp
+bool ShowErrorMessage(const std::u16string& title, const std::u16string& text);  // message_box.cpp
 }  // namespace wx_backend
 
 }  // namespace platform_internal
