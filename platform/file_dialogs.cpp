@@ -27,6 +27,22 @@ std::vector<std::u16string> Split(const std::u16string& text, char16_t separator
   }
 }
 
+// "*.txt" also as "*.[tT][xX][tT]": GTK matches patterns with case, and lists saved on other
+// systems are often MAJ.TXT or liste.Txt. The plain pattern stays first, since wx takes the
+// first one for the extension it gives a typed name.
+std::u16string ExtensionPatterns(const std::u16string& ext) {
+  std::u16string plain = u"*." + ext, caseless = u"*.";
+  for (char16_t c : ext) {
+    const char16_t upper = c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
+    const char16_t lower = c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+    if (upper == lower)
+      caseless += c;
+    else
+      caseless += std::u16string(u"[") + lower + upper + u"]";
+  }
+  return caseless == plain ? plain : plain + u";" + caseless;
+}
+
 }  // namespace
 
 std::u16string FileFilterToWildcard(const std::u16string& filter) {
@@ -43,8 +59,10 @@ std::u16string FileFilterToWildcard(const std::u16string& filter) {
         everything = true;
       else if (ext == u"exe")
         program = true;  // programs on this system have no extension
-      else
+      else {
         shown += (shown.empty() ? u"" : u";") + (u"*." + ext);
+        patterns += (patterns.empty() ? u"" : u";") + ExtensionPatterns(ext);
+      }
     }
     if (everything) {
       patterns = u"*";
@@ -54,8 +72,6 @@ std::u16string FileFilterToWildcard(const std::u16string& filter) {
       shown.clear();  // "*.exe" would be false here; the label alone says what to pick
     } else if (shown.empty()) {
       continue;
-    } else {
-      patterns = shown;
     }
     if (!wildcard.empty()) wildcard += u"|";
     wildcard += (shown.empty() ? label : label + u" (" + shown + u")") + u"|" + patterns;

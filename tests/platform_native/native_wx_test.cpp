@@ -259,7 +259,7 @@ TEST_F(NativeWx, SaveDialogGetsFilterFolderAndNameAndCancelGivesNothing) {
   ASSERT_TRUE(canceller.seen);
   EXPECT_EQ(chosen, u"");
   EXPECT_EQ(std::string(canceller.wildcard.utf8_str()),
-            "Fichiers textes (*.txt)|*.txt|Tous les fichiers (*.*)|*");
+            "Fichiers textes (*.txt)|*.txt;*.[tT][xX][tT]|Tous les fichiers (*.*)|*");
   EXPECT_EQ(std::string(canceller.directory.utf8_str()), (folder / "listes").string());
   EXPECT_EQ(std::string(canceller.filename.utf8_str()), "logatomes.txt");
   EXPECT_TRUE(canceller.style & wxFD_SAVE);
