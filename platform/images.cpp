@@ -57,10 +57,19 @@ struct JpegError {
 
 void JpegFail(j_common_ptr info) { std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1); }
 
+// Called before each row of every scan is read: libjpeg itself only warns about a scan that
+// adds nothing, and goes on.
+void JpegProgress(j_common_ptr info) {
+  if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxPictureScans)
+    JpegFail(info);
+}
+
 // Kept free of C++ objects with destructors between setjmp and the longjmp of an error.
 bool DecodeJpegInto(const unsigned char* data, size_t size, unsigned char** rgb, int* w, int* h) {
   jpeg_decompress_struct info;
   JpegError error;
+  jpeg_progress_mgr progress{};
+  progress.progress_monitor = JpegProgress;
   info.err = jpeg_std_error(&error.manager);
   error.manager.error_exit = JpegFail;
   error.manager.output_message = [](j_common_ptr) {};
@@ -72,6 +81,7 @@ bool DecodeJpegInto(const unsigned char* data, size_t size, unsigned char** rgb,
     return false;
   }
   jpeg_create_decompress(&info);
+  info.progress = &progress;
   jpeg_mem_src(&info, data, (unsigned long)size);
   jpeg_read_header(&info, TRUE);
   // Before jpeg_start_decompress, which allocates for the whole picture.

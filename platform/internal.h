@@ -38,6 +38,9 @@ std::string ToNativePath(const std::u16string& path);
 // before anything is allocated for it. Decoders use up to about 13 bytes a pixel on the way.
 constexpr long long kMaxPictureSide = 16384;
 constexpr long long kMaxPicturePixels = 1LL << 25;
+// The most scans a JPEG may hold. Every scan is decoded over the whole picture, so a file
+// repeating a tiny scan thousands of times would take minutes; encoders write about ten.
+constexpr int kMaxPictureScans = 100;
 struct DecodedPicture {
   int w = 0, h = 0;
   std::vector<uint32_t> argb;  // 0xAARRGGBB, row by row

@@ -215,11 +215,12 @@ TEST(Catalogue, AHostilePictureIsAPictureThatFailedToLoad) {
       {"images/infini.lif", "jpeg-20000x20000.jpg"},
       {"animations/balai.lif", "png-30000x30000.png"},
       {"images/confet1.lif", "tga-2x1.tga"},
+      {"images/ci.lif", "jpeg-progressive-200-scans.jpg"},
   };
   for (const auto& [file, input] : replaced)
     WriteBytes(folder.path + "/" + file, ReadBytes(hostile + input));
   LoadCatalogue(folder, true);
-  for (Image* slot : {ImgBordTabHG, ImgSol, ImgInfini, ImgBalaiAnim, ImgConfetti[0]})
+  for (Image* slot : {ImgBordTabHG, ImgSol, ImgInfini, ImgBalaiAnim, ImgConfetti[0], ImgHomeTile})
     EXPECT_EQ(slot, nullptr);
   EXPECT_EQ(ImageWidth(ImgBordTabH), folder.widths["images/bordtabh.lif"]);
   ExpectStrip(ImgChifAnim, DecorOnlyPictures[9]);
