@@ -120,8 +120,9 @@ void ExportLogatomes() {
       words.push_back(CurrentItem);
     }
     WriteListFile(path, std::vector<std::u16string_view>(words.begin(), words.end()));
-    // The list editor opens the file; the game does not wait for it.
-    StartChildProcess(ListEditorCommand + u" \"" + path + u"\"", 0);
+    // The list editor opens the file; the game does not wait for it. The file goes as an argument
+    // of its own: put in quotes on a command line, a name holding a quote would be regrouped.
+    StartChildProcessWithFile(ListEditorCommand, path);
 
     LogatomeHistory = std::move(keptHistory);
     LogatomeHistoryCount = keptCount;

@@ -249,6 +249,9 @@ int OpenWithShell(const std::u16string& name);
 // the desktop's default editor (xdg-open). Never waited for, never left as a zombie.
 // Returns 1 when the process was started.
 int StartChildProcess(const std::u16string& commandLine, int flags);
+// The same with file as one more argument, passed as it is: a name holding quotes or blanks
+// reaches the program whole. 0 when the command line names no program.
+int StartChildProcessWithFile(const std::u16string& commandLine, const std::u16string& file);
 
 // ---------------------------------------------------------------------------------------------
 // Time and chance.

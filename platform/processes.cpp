@@ -260,4 +260,11 @@ int StartChildProcess(const std::u16string& commandLine, int flags) {
   return Launch(ChildProcessArguments(commandLine)) ? 1 : 0;
 }
 
+int StartChildProcessWithFile(const std::u16string& commandLine, const std::u16string& file) {
+  std::vector<std::string> args = ChildProcessArguments(commandLine);
+  if (args.empty()) return 0;
+  args.push_back(ToNativePath(file));
+  return Launch(std::move(args)) ? 1 : 0;
+}
+
 std::vector<std::vector<std::string>> TestLaunches() { return launches; }

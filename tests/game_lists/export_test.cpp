@@ -90,6 +90,24 @@ TEST_F(Export, ProgramWithBlanksAndADotZeroName) {
                                 {"/opt/Mon éditeur/edit", (folder / "essai 1.txt").string()}}));
 }
 
+// The file reaches the list editor as one argument, whatever its name holds.
+TEST_F(Export, FileNamesWithQuotesAndBlanksReachTheEditorWhole) {
+  ItemsPerSeries = 2;
+  std::vector<std::vector<std::string>> expected;
+  for (const char* name : {"a\"b c.txt", "\"cité\".txt", "x\" \"y.txt", " deux  blancs .txt"}) {
+    const auto file = folder / name;
+    for (const char16_t* command : {u"C:\\Windows\\notepad.exe", u"\"/opt/Mon éditeur/edit\""}) {
+      TestQueueFileDialogAnswer(file.u16string());
+      ListEditorCommand = command;
+      ExportLogatomes();
+      expected.push_back(
+          {command[0] == u'C' ? "xdg-open" : "/opt/Mon éditeur/edit", file.string()});
+      EXPECT_EQ(FileLines(file).size(), 2u) << name;
+    }
+  }
+  EXPECT_EQ(TestLaunches(), expected);
+}
+
 // Nothing can be written there, yet the list editor is still asked to open the file.
 TEST_F(Export, MissingFolderStillStartsTheEditor) {
   const auto file = DocumentsPath() / "Quenzari" / "absent" / "logatomes.txt";

@@ -102,6 +102,21 @@ TEST(StartChildProcess, PassesArgumentsWithBlanksAndBackslashes) {
   EXPECT_FALSE(std::filesystem::exists(dir / "mes"));
 }
 
+// The file is an argument of its own: quotes and blanks in its name are the name's.
+TEST(StartChildProcessWithFile, HandsTheFileOverWhole) {
+  TempFolder dir;
+  for (const char* name : {"a\"b c.txt", "\"x\" \"y\".txt", "dos\\x.txt", "l'élève.txt"}) {
+    const std::string target = dir / name;
+    ASSERT_EQ(StartChildProcessWithFile(u"\"/usr/bin/touch\"", PathFromSystemBytes(target)), 1);
+    for (int i = 0; i < 100 && !std::filesystem::exists(target); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(std::filesystem::exists(target)) << name;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 4);
+  EXPECT_EQ(StartChildProcessWithFile(u"", u"/tmp/x.txt"), 0);
+  EXPECT_EQ(StartChildProcessWithFile(u"\"/no/such/program\"", u"/tmp/x.txt"), 0);
+}
+
 TEST(StartChildProcess, ReportsWhatCannotStart) {
   TempFolder dir;
   TempFolder::Write(dir / "not-a-program", "data");
