@@ -174,6 +174,7 @@ void PumpInput() {
   if (!SDL_WasInit(SDL_INIT_EVENTS)) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) HandleSdlEvent(e);
+  PumpNativeToolkit();
 }
 
 void FlushPendingInput() {

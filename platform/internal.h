@@ -23,6 +23,10 @@ void CheckTestStop();
 // the window system meanwhile (called when a native window or dialog ends).
 void FlushPendingInput();
 
+// The native back end (native_backend.cpp): runs the toolkit's pending work, the answers to other
+// programs' clipboard requests among it, when the back end is loaded; called as input is polled.
+void PumpNativeToolkit();
+
 // Text conversions (text_convert.cpp). Texts: malformed UTF-8 decodes to U+FFFD.
 std::string ToUtf8(const std::u16string& text);
 std::u16string FromUtf8(const std::string& text);

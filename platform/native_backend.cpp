@@ -53,4 +53,8 @@ const NativeBackend* LoadNativeBackend() {
 
 const NativeBackend* LoadedNativeBackend() { return backend; }
 
+void PumpNativeToolkit() {
+  if (backend) backend->pumpEvents();
+}
+
 }  // namespace platform_internal

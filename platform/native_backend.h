@@ -50,6 +50,8 @@ struct NativeBackend {
   // An error message box, modal, over the newest native window; returns once it is closed.
   // False when no box could be shown (no display).
   bool (*showErrorMessage)(const std::u16string& title, const std::u16string& text);
+  // Runs the toolkit's pending work without waiting (from the program's own loop).
+  void (*pumpEvents)();
   void (*shutdown)();  // at exit: ends the toolkit when it is up
 };
 

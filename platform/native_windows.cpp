@@ -1,8 +1,6 @@
 // The native windows (results and list windows) and the clipboard copy. The native back end's
 // module draws them (platform/wx/native_windows.cpp), loaded with the first window; test mode
 // hands every call to the in-memory back-end instead.
-#include <SDL.h>
-
 #include <algorithm>
 #include <memory>
 
@@ -18,10 +16,6 @@ namespace {
 int currentEventId = GadgetEvent::None;
 Gadget* currentEventSource = nullptr;
 
-// The last copy, UTF-8, for SDL to serve once the native window is gone.
-std::string copiedText;
-bool copyPending = false;
-
 std::vector<std::unique_ptr<LibraryFont>>& Fonts() {
   static auto* fonts = new std::vector<std::unique_ptr<LibraryFont>>;
   return *fonts;
@@ -31,14 +25,6 @@ std::vector<std::unique_ptr<LibraryFont>>& Fonts() {
 const NativeBackend* Holding(Gadget* g) {
   const NativeBackend* native = LoadedNativeBackend();
   return native && native->isOpen(g) ? native : nullptr;
-}
-
-// SDL answers other programs' clipboard requests from the game's own loop, which GTK's clipboard
-// would not.
-void HandClipboardToSdl() {
-  if (!copyPending) return;
-  copyPending = false;
-  if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetClipboardText(copiedText.c_str());
 }
 
 }  // namespace
@@ -154,12 +140,10 @@ void SelectTextAreaText(Gadget* area, int pos, int length, int units) {
 
 void CopyTextAreaSelection(Gadget* area) {
   if (TestModeOn()) return native_test::CopySelection(area);
-  const NativeBackend* native = Holding(area);
-  std::string text;
-  if (native && native->copySelection(area, text)) {
-    copiedText = std::move(text);
-    copyPending = true;
-  }
+  // The toolkit keeps the copy; nothing else in the program may take the clipboard from it, or a
+  // paste into our own text areas would wait on an owner that only answers from the game's loop.
+  std::string copied;
+  if (const NativeBackend* native = Holding(area)) native->copySelection(area, copied);
 }
 
 void FocusGadget(Gadget* g) {
@@ -198,7 +182,6 @@ void FreeGadget(Gadget* window) {
     native_test::Free(window, currentEventSource);
   } else {
     native->free(window, currentEventSource);
-    if (wasWindow) HandClipboardToSdl();
   }
   if (wasWindow) FlushPendingInput();
 }

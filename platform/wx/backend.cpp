@@ -10,7 +10,11 @@ extern "C" __attribute__((visibility("default"))) const NativeBackend* QuenzariN
     t.askForFilePath = wx_backend::AskForFilePath;
     t.runSizePicker = wx_backend::RunSizePicker;
     t.showErrorMessage = wx_backend::ShowErrorMessage;
-    t.shutdown = EndSharedToolkit;
+    t.pumpEvents = PumpToolkit;
+    t.shutdown = [] {
+      KeepClipboardAtExit();
+      EndSharedToolkit();
+    };
     return t;
   }();
   return &table;

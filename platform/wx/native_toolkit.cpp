@@ -3,6 +3,7 @@
 // the program's own thread beside SDL; the shared application's windows and dialogs run local
 // event loops, so only an application of the caller's own enters wx's main loop.
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/log.h>
 
@@ -61,6 +62,14 @@ bool EnsureNativeToolkit() {
   }
   state = ToolkitState::Ready;
   return true;
+}
+
+void PumpToolkit() {
+  if (state != ToolkitState::Ready) return;
+  wxGUIEventLoop loop;
+  wxEventLoopActivator active(&loop);
+  // Bounded: a source that is always ready must not hold the game's loop.
+  for (int i = 0; i < 100 && loop.Pending(); ++i) loop.Dispatch();
 }
 
 bool RunOwnApplication(wxApp* (*makeApp)()) {

@@ -24,6 +24,13 @@ void EndSharedToolkit();
 // Lets wx finish what a destroyed window or dialog left behind (pending deletes, unmapping).
 // Only once the toolkit is up.
 void SettleToolkit();
+// Runs what GTK has pending (other programs' clipboard requests among it) without waiting, while
+// no native window or dialog runs a loop of its own. Nothing before the toolkit is up.
+void PumpToolkit();
+// Clipboard (clipboard.cpp): puts a text (UTF-8) on the clipboard; at exit, hands the text copied
+// in this run to the desktop's clipboard manager, where one runs.
+void CopyToClipboard(const std::string& utf8);
+void KeepClipboardAtExit();
 // A text of the program for wx.
 wxString ToWx(const std::u16string& text);
 

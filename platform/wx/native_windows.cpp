@@ -8,7 +8,6 @@
 #include <unordered_map>
 
 #include <wx/button.h>
-#include <wx/clipbrd.h>
 #include <wx/evtloop.h>
 #include <wx/fontenum.h>
 #include <wx/frame.h>
@@ -355,10 +354,7 @@ bool CopySelection(Gadget* area, std::string& copied) {
   if (any) {
     // The clipboard gets the CR LF form the callers built the text in.
     copied = ToUtf8(CrLfLineEnds(FromWx(ctrl->GetStringSelection())));
-    if (wxTheClipboard->Open()) {
-      wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(copied)));
-      wxTheClipboard->Close();
-    }
+    CopyToClipboard(copied);
   }
   ctrl->SetFocus();
   return any;

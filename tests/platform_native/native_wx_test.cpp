@@ -161,9 +161,9 @@ TEST_F(NativeWx, TextKeepsCrLfAndNonAsciiAndSelectionCountsCharacters) {
   EXPECT_EQ(std::string(area->GetStringSelection().utf8_str()), "😀x");
 }
 
-// What xclip, a separate process, reads from the clipboard, while this one pumps SDL's events as
-// the game's loop does. "" after 10 s without an answer.
-std::string PasteFromAnotherProgram() {
+// What xclip, a separate process, reads from the clipboard, while this one runs pump as its loop
+// would. "" after 10 s without an answer.
+std::string PasteFromAnotherProgram(const std::function<void()>& pump) {
   int out[2];
   if (pipe2(out, O_CLOEXEC) != 0) return "";
   posix_spawn_file_actions_t actions;
@@ -184,7 +184,7 @@ std::string PasteFromAnotherProgram() {
   std::string pasted;
   bool ended = false;
   for (int i = 0; i < 1000 && !ended; ++i) {
-    SDL_PumpEvents();
+    pump();
     char buffer[4096];
     ssize_t n;
     while ((n = read(out[0], buffer, sizeof buffer)) > 0) pasted.append(buffer, size_t(n));
@@ -197,29 +197,45 @@ std::string PasteFromAnotherProgram() {
   return pasted;
 }
 
+// The game's loop between native windows: it only polls its input.
+void GameLoopPass() { TakeKeyPressCount(27); }
+
+// A window's own loop, as WaitForEvent runs it.
+void NativeLoopPass() {
+  wxGUIEventLoop loop;
+  wxEventLoopActivator active(&loop);
+  while (loop.Pending()) loop.Dispatch();
+}
+
 // The only test here that touches the clipboard: tests run in parallel on one X server, and
 // the clipboard is the server's, shared by all.
-// While the window is open GTK serves the copy; once it is gone the game's SDL loop runs, not
-// GTK's, so SDL must hold the text for other programs to get it.
-TEST_F(NativeWx, CopyReachesTheClipboardWithItsLineEndsThenPassesToSdl) {
+// A copy outlives its window: other programs get it while the game's loop runs and while the
+// next window is open, and a paste into the next window's text area gets it at once.
+TEST_F(NativeWx, CopyOutlivesItsWindowForOtherProgramsAndTheNextWindow) {
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  const std::string copied = "Résultat … œuf\r\n\r\nRéponses correctes : 1/2\r\n";
   {
     TwoButtonWindow w;
-    SetTextAreaText(w.area, u"Résultat … œuf\r\n\r\nRéponses correctes : 1/2\r\n", 0, -1, 1);
+    SetTextAreaText(w.area, TextFromUtf8(copied), 0, -1, 1);
     SelectTextAreaText(w.area, 0, -1, 1);
     CopyTextAreaSelection(w.area);
     ASSERT_TRUE(wxTheClipboard->Open());
     wxTextDataObject data;
     EXPECT_TRUE(wxTheClipboard->GetData(data));
     wxTheClipboard->Close();
-    EXPECT_EQ(std::string(data.GetText().utf8_str()),
-              "Résultat … œuf\r\n\r\nRéponses correctes : 1/2\r\n");
+    EXPECT_EQ(std::string(data.GetText().utf8_str()), copied);
   }
-  char* text = SDL_GetClipboardText();
-  EXPECT_STREQ(text, "Résultat … œuf\r\n\r\nRéponses correctes : 1/2\r\n");
-  SDL_free(text);
-  // Another program pastes it while the game runs on (its loop pumps SDL's events).
-  EXPECT_EQ(PasteFromAnotherProgram(), "Résultat … œuf\r\n\r\nRéponses correctes : 1/2\r\n");
+  EXPECT_EQ(PasteFromAnotherProgram(GameLoopPass), copied);
+
+  TwoButtonWindow next;
+  EXPECT_EQ(PasteFromAnotherProgram(NativeLoopPass), copied);
+  auto* ctrl = dynamic_cast<wxTextCtrl*>(
+      FindAnywhere([](wxWindow* x) { return dynamic_cast<wxTextCtrl*>(x) != nullptr; }));
+  ASSERT_NE(ctrl, nullptr);
+  ctrl->SetFocus();
+  ctrl->Paste();
+  NativeLoopPass();
+  EXPECT_EQ(GetTextAreaText(next.area, 0, -1, 1), TextFromUtf8(copied));
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
