@@ -206,7 +206,10 @@ void HandleInput() {
   if (SeriesRunning == 0 && TakeKeyPressCount(Key::Enter)) StartRequest = 1;
 
   if (SeriesRunning == 1) {
-    if (TakeKeyPressCount(Key::Space) || TakeButtonPressCount(2)) ScorePoint(false);
+    // Once the series has ended its results stand: a late point could start a celebration that
+    // writes the last line again.
+    if (SeriesEnding == 0 && (TakeKeyPressCount(Key::Space) || TakeButtonPressCount(2)))
+      ScorePoint(false);
     if (NavLocked == 0 && (TakeKeyPressCount(Key::Backspace) || TakeKeyPressCount(Key::Left)))
       PreviousItem();
     if (SeriesRunning == 1 && NavLocked == 0 &&
@@ -215,7 +218,8 @@ void HandleInput() {
     if (SeriesRunning == 1 && NavLocked == 0 && TakeKeyPressCount(KeyO)) {
       if (!ScorePoint(true)) NextItem();
     }
-    if (SeriesRunning == 1 && TakeKeyPressCount(Key::Delete)) Score = Score - 1 < 0 ? 0 : Score - 1;
+    if (SeriesRunning == 1 && SeriesEnding == 0 && TakeKeyPressCount(Key::Delete))
+      Score = Score - 1 < 0 ? 0 : Score - 1;
   }
 
   for (int n = 1; n <= 8; ++n) {
@@ -228,4 +232,11 @@ void HandleInput() {
   if (TakeKeyPressCount(Key::Down)) DisplayTime = DisplayTime < 0.1f ? 0.0f : DisplayTime - 0.1f;
   if (TakeKeyPressCount(Key::Up)) DisplayTime = DisplayTime > 19.9f ? 30.0f : DisplayTime + 0.1f;
   if (TakeButtonPressCount(1)) ClickDispatch();
+}
+
+void DropPendingSeriesPresses() {
+  for (int key :
+       {Key::Space, Key::Backspace, Key::Left, Key::Enter, Key::Right, KeyN, KeyO, Key::Delete})
+    TakeKeyPressCount(key);
+  TakeButtonPressCount(2);
 }

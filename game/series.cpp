@@ -63,12 +63,29 @@ void DrawCentreButtonStyled(bool previousFrames) {
   DrawImageFrame(ImgPlayButton, (W - 58) / 2 + HalfPanel, H / 2 + 80, 0);
 }
 
-// Keeps every write inside the array: a line past the end (the item count was lowered during the
-// series) grows the array instead of being lost.
-void StoreResultLine(int itemNumber, const std::u16string& line) {
-  if (itemNumber < 0) return;
-  if (static_cast<size_t>(itemNumber) >= ResultLines.size()) ResultLines.resize(itemNumber + 3);
-  ResultLines[itemNumber] = line;
+// The reading time of each written line, at its item's number as in ResultLines.
+std::vector<std::uint32_t> ResultTimes;
+
+bool EndsWithMark(const std::u16string& line) {
+  return line.size() >= 2 && line.compare(line.size() - 2, 2, u" X") == 0;
+}
+
+// The totals are those of the lines the results window lists, so they cannot disagree with them.
+void CountResults() {
+  ResultCount = 0;
+  CorrectCount = 0;
+  TotalReadingTime = 0;
+  for (size_t n = 1; n < ResultLines.size(); ++n) {
+    if (ResultLines[n].empty()) continue;
+    ResultCount += 1;
+    if (!EndsWithMark(ResultLines[n])) CorrectCount += 1;
+    if (n < ResultTimes.size()) TotalReadingTime += static_cast<int>(ResultTimes[n]);
+  }
+}
+
+void SizeResultLines(size_t size) {
+  ResultLines.resize(size);
+  ResultTimes.resize(size);
 }
 
 void RememberInHistory() {
@@ -157,6 +174,7 @@ void ReturnHome() {
   // A click during the end wait or the results animation may have opened it again.
   CloseOptionsPlate();
   NavLocked = 0;
+  SeriesEnding = 0;
   ItemNumber = 0;
   StartRequest = 0;
   EnterBaseScreen(ScreenKind::HomeScreen);
@@ -187,11 +205,25 @@ std::u16string FormatResultLine(int itemNumber, const std::u16string& item, std:
   return line;
 }
 
+void WriteResultLine(int itemNumber, const std::u16string& item, std::uint32_t ms, bool correct) {
+  if (itemNumber < 1) return;
+  const size_t n = static_cast<size_t>(itemNumber);
+  if (n >= ResultLines.size()) SizeResultLines(n + 3);
+  if (ResultTimes.size() < ResultLines.size()) ResultTimes.resize(ResultLines.size());
+  ResultLines[n] = FormatResultLine(itemNumber, item, ms, correct);
+  ResultTimes[n] = ms;
+  CountResults();
+}
+
 void ResizeResultLines(int itemsPerSeries) {
   size_t size = itemsPerSeries < 0 ? 3 : static_cast<size_t>(itemsPerSeries) + 3;
-  // The lines already recorded stay, so the results window can still show them.
-  if (ResultCount >= 0 && size < static_cast<size_t>(ResultCount) + 1) size = ResultCount + 1;
-  ResultLines.resize(size);
+  for (size_t n = ResultLines.size(); n-- > size;)
+    if (!ResultLines[n].empty()) {
+      size = n + 1;
+      break;
+    }
+  SizeResultLines(size);
+  CountResults();
 }
 
 void DrawBoardScene(int tapFrame) {
@@ -208,13 +240,15 @@ void DrawCentreButton() { DrawCentreButtonStyled(false); }
 
 void RunSeries() {
   SeriesStartTime = timeGetTime();
-  ResultLines.resize(static_cast<size_t>(ItemsPerSeries) + 3);
   // Every line goes, also past the new count: the results window lists every line written.
-  for (std::u16string& line : ResultLines) line.clear();
-  TotalReadingTime = 0;
-  CorrectCount = 0;
-  ResultCount = 0;
+  ResultLines.assign(static_cast<size_t>(ItemsPerSeries) + 3, std::u16string());
+  ResultTimes.assign(ResultLines.size(), 0);
+  CountResults();
   ScoreAtItemStart = 0;
+  SeriesEnding = 0;
+  // Presses made before the first item is on screen (on the home screen, during the intro or the
+  // previous series' results animation) would score it or move past it unseen.
+  DropPendingSeriesPresses();
   SeriesStep();
 }
 
@@ -236,20 +270,21 @@ void SeriesStep() {
 void NextItem() {
   SeeAgainState = 0;
   const std::uint32_t e = timeGetTime() - ItemStartTime;
-  const bool correct = Score != ScoreAtItemStart;
-  StoreResultLine(ItemNumber, FormatResultLine(ItemNumber, CurrentItem, e, correct));
-  if (correct) CorrectCount += 1;
-  if (ItemNumber > ResultCount) ResultCount += 1;
-  TotalReadingTime += static_cast<int>(e);
+  // The automatic point is the item's own: it counts in the line of the item moved on from.
+  bool autoPoint = false;
+  if (AutoScore == 1 && Score < ItemNumber) {
+    autoPoint = true;
+    Score += 1;
+    if (Score > 1000) Score = 1000;
+    ScoreText = FormatInt(Score);
+  }
+  WriteResultLine(ItemNumber, CurrentItem, e, Score != ScoreAtItemStart);
   ScoreAtItemStart = Score;
   ClearMouseState();
   ClearKeyboardState();
   SetBlendMode(3);
-  if (AutoScore == 1 && Score < ItemNumber) {
-    Score += 1;
+  if (autoPoint) {
     StartSound(SndReussi);
-    if (Score > 1000) Score = 1000;
-    ScoreText = FormatInt(Score);
     if (ScoreText.back() == u'0' && Score > 0 && DecorOn) {
       CelebrateScore(StarterAutoPoint);
       return;
@@ -270,6 +305,9 @@ void PreviousItem() {
   if (ItemNumber >= 0 && ItemNumber < ItemHistorySize) CurrentItem = ItemHistory[ItemNumber];
   if (DisplayMode >= 2 && DisplayMode <= 4) CutItemForMode(DisplayMode);
   PressedArrow(true);
+  // Its line, written again when the reader moves on, times this reading: from now, when the
+  // item is back on screen.
+  ItemStartTime = timeGetTime();
   StartItemScreen();
 }
 
@@ -298,6 +336,7 @@ void ContinueWaitPass() {
 void EndSeries() {
   CloseOptionsPlate();
   NavLocked = 1;
+  SeriesEnding = 1;
   EndSeriesStart = timeGetTime();
   if (DisplayMode == 0) {
     DrawBoardScene(1);
@@ -340,11 +379,7 @@ void CelebrationScreenPass() {
 
 void CelebrationEnd(CelebrationStarter starter) {
   if (ItemNumber >= ItemsPerSeries && starter != StarterAutoPoint) {
-    const std::uint32_t e = timeGetTime() - ItemStartTime;
-    StoreResultLine(ItemNumber, FormatResultLine(ItemNumber, CurrentItem, e, true));
-    CorrectCount += 1;
-    if (ItemNumber > ResultCount) ResultCount += 1;
-    TotalReadingTime += static_cast<int>(e);
+    WriteResultLine(ItemNumber, CurrentItem, timeGetTime() - ItemStartTime, true);
     EndSeries();
     return;
   }

@@ -9,14 +9,15 @@
 // --- series state (0 outside a series unless said otherwise)
 extern int Score;             // correct answers, 0 to 1000
 extern int ScoreAtItemStart;  // Score when the latest result line was written
-extern int CorrectCount;      // result lines written while the score had changed
-extern int TotalReadingTime;  // ms, sum over the written lines
-extern int ResultCount;       // lines counted for the totals (a line written again counts once)
+// Counted from the written lines whenever one is written or the array is re-sized.
+extern int CorrectCount;      // lines without " X"
+extern int TotalReadingTime;  // ms, sum over the lines
+extern int ResultCount;       // lines written, one per item
 extern std::uint32_t ItemStartTime;
 extern std::uint32_t SeriesStartTime;
 extern std::uint32_t PieceStartTime;
 extern int SeriesRunning;
-extern int SeriesEnding;
+extern int SeriesEnding;   // 1 from the series' end to the home screen: no key scores any more
 extern int NavLocked;      // 1 while the arrows and navigation keys are ignored
 extern int NavHappened;    // the next display follows a navigation: no lead-in
 extern int ItemShowing;    // 1 while the pieces of a display are being shown
@@ -34,8 +35,11 @@ std::u16string FormatReadingTime(std::uint32_t ms);
 // "3 -  balo - 2,345 s X": item number, item as stored, reading time, " X" when not correct.
 std::u16string FormatResultLine(int itemNumber, const std::u16string& item, std::uint32_t ms,
                                 bool correct);
-// The item count changed: ResultLines becomes itemsPerSeries + 3 entries long, keeping the lines
-// that fit. A line later written past the end grows the array first, so none is lost.
+// Writes the line of an item at its number, in place of an earlier one, and counts the totals
+// again. A line past the end grows the array first, so none is lost.
+void WriteResultLine(int itemNumber, const std::u16string& item, std::uint32_t ms, bool correct);
+// The item count changed: ResultLines becomes itemsPerSeries + 3 entries long, or longer to keep
+// every written line, which the results window still lists and counts.
 void ResizeResultLines(int itemsPerSeries);
 
 // --- the flow

@@ -36,7 +36,8 @@ std::string DescribeGameState() {
   line("results", std::to_string(ResultCount));
   line("correct", std::to_string(CorrectCount));
   line("total_ms", std::to_string(TotalReadingTime));
-  for (int n = 1; n <= ResultCount && n < static_cast<int>(ResultLines.size()); ++n)
-    line("result[" + std::to_string(n) + "]", Utf8(ResultLines[n]));
+  // The lines the results window lists, at their item's number.
+  for (size_t n = 1; n < ResultLines.size(); ++n)
+    if (!ResultLines[n].empty()) line("result[" + std::to_string(n) + "]", Utf8(ResultLines[n]));
   return out;
 }

@@ -16,14 +16,11 @@ class ResultsWindow : public ::testing::Test {
   void SetUp() override {
     BeginPanelTest();
     ResultLines.assign(23, u"");
-    ResultCount = CorrectCount = TotalReadingTime = 0;
+    ResizeResultLines(20);
   }
-  // A line as the series writes it, and the counters it moves.
+  // A line as the series writes it.
   void Write(int item, const std::u16string& word, std::uint32_t ms, bool correct) {
-    ResultLines[item] = FormatResultLine(item, word, ms, correct);
-    if (item > ResultCount) ResultCount += 1;
-    if (correct) CorrectCount += 1;
-    TotalReadingTime += static_cast<int>(ms);
+    WriteResultLine(item, word, ms, correct);
   }
 };
 

@@ -122,6 +122,7 @@ TEST(ItemsCounter, StepsAndBounds) {
 TEST(ItemsCounter, ResizesHistoriesAndResultLinesKeepingWhatFits) {
   BeginPanelTest();
   ResultLines[5] = u"5 -  balo - 1,000 s";
+  ResultLines[12] = u"12 -  sol - 0,500 s";
   LogatomeHistory[3] = u"pilu";
   LogatomeHistoryCount = 4;
   ClickCounter(ItemsRow, ArrowX(FastDown));
@@ -130,11 +131,19 @@ TEST(ItemsCounter, ResizesHistoriesAndResultLinesKeepingWhatFits) {
   EXPECT_EQ(LogatomeHistory.size(), 11u);
   EXPECT_EQ(RecentListWords.size(), 11u);
   EXPECT_EQ(ResultLines[5], u"5 -  balo - 1,000 s");
+  EXPECT_EQ(ResultLines[12], u"12 -  sol - 0,500 s");
   EXPECT_EQ(LogatomeHistory[3], u"pilu");
 
+  // A written line is kept past a lower count: the results window still lists it.
   for (int i = 0; i < 3; ++i) ClickCounter(ItemsRow, ArrowX(FastDown));
-  EXPECT_EQ(ResultLines.size(), 4u);
+  ASSERT_EQ(ItemsPerSeries, 1);
+  EXPECT_EQ(ResultLines.size(), 13u);
+  EXPECT_EQ(ResultLines[12], u"12 -  sol - 0,500 s");
   EXPECT_EQ(LogatomeHistory.size(), 2u);
+  ResultLines[12].clear();
+  ResultLines[5].clear();
+  ClickCounter(ItemsRow, ArrowX(FastDown));
+  EXPECT_EQ(ResultLines.size(), 4u);
   ClickCounter(ItemsRow, ArrowX(FastUp));
   EXPECT_EQ(ResultLines.size(), 14u);
   EXPECT_EQ(ResultLines[13], u"");

@@ -1,12 +1,18 @@
 #include "tests/game_series/series_fixture.h"
 
+#include <functional>
+#include <sstream>
+
+#include "game/cuckoo.h"
 #include "game/input_dispatch.h"
 #include "game/item_chooser.h"
 #include "game/options_plate.h"
+#include "game/results_window.h"
 #include "game/screen_stack.h"
 #include "game/series.h"
 #include "game/settings.h"
 #include "game/word_fitting.h"
+#include "phonics/format_int.h"
 #include "phonics/phonics_state.h"
 #include "platform/platform.h"
 
@@ -45,10 +51,6 @@ TEST_F(SeriesTest, GoingBackAndForwardRewritesTheLineOnce) {
   Key(3700, Key::Left);                                        // back to 4
   Key(4000, Key::Space);                                       // item 4 scored this time
   Key(4400, Key::Right);                                       // line 4 again, then item 5
-  std::uint32_t item6Chosen = 0;
-  onPresent = [&] {
-    if (ItemNumber == 6 && !item6Chosen) item6Chosen = ItemStartTime;
-  };
   RunUntil(5000);
   EXPECT_EQ(ItemNumber, 5);
   EXPECT_EQ(CurrentItem, u"w5");  // from the history
@@ -61,14 +63,265 @@ TEST_F(SeriesTest, GoingBackAndForwardRewritesTheLineOnce) {
   EXPECT_TRUE(EndsWithX(ResultLines[5]));
   EXPECT_EQ(ResultLines[4].substr(0, 10), u"4 -  w4 - ");
   EXPECT_EQ(CorrectCount, 2);
-  // Line 4's time runs from when item 6 was chosen; it is counted again in the total.
-  ASSERT_NE(item6Chosen, 0u);
-  const int line4 = LineMillis(ResultLines[4]);
-  EXPECT_NEAR(line4, int(At(4400) - item6Chosen), 40);
+  // Line 4 times its latest reading, from when item 4 was back on screen after the pressed arrow;
+  // the first line 4 is gone from the total too.
+  EXPECT_NEAR(LineMillis(ResultLines[4]), 4400 - (3700 + 200), 40);
   int sum = 0;
   for (int n = 1; n <= 5; ++n) sum += LineMillis(ResultLines[n]);
-  // The first line 4 (item 4 chosen about 1.8 s, closed at 2.1 s) stays in the total.
-  EXPECT_NEAR(TotalReadingTime - sum, 300, 40);
+  EXPECT_EQ(TotalReadingTime, sum);
+}
+
+namespace {
+
+// The results window's item lines, written as "1 2X": each line's item number, with X when the
+// line is not counted correct. Checks that the totals under them add up from exactly those lines.
+std::string LinesAndTheirTotals(const std::u16string& text) {
+  std::vector<std::u16string> rows;
+  for (size_t at = 0, end; (end = text.find(u"\r\n", at)) != std::u16string::npos; at = end + 2)
+    rows.push_back(text.substr(at, end - at));
+  std::ostringstream marks;
+  int count = 0, correct = 0, total = 0;
+  for (; count < static_cast<int>(rows.size()) && !rows[count].empty(); ++count) {
+    const std::u16string& line = rows[count];
+    if (count) marks << ' ';
+    marks << TextToUtf8(line.substr(0, line.find(u" -  "))) << (EndsWithX(line) ? "X" : "");
+    if (!EndsWithX(line)) ++correct;
+    total += LineMillis(line);
+  }
+  if (count == 0) {
+    EXPECT_EQ(text, u"");
+    return "";
+  }
+  EXPECT_EQ(rows.size(), static_cast<size_t>(count) + 4) << TextToUtf8(text);
+  if (rows.size() == static_cast<size_t>(count) + 4) {
+    EXPECT_EQ(rows[count + 1], u"Temps de lecture total : " + FormatReadingTime(total));
+    EXPECT_EQ(rows[count + 2], u"Temps de lecture moyen : " + FormatReadingTime(total / count));
+    EXPECT_EQ(rows[count + 3],
+              u"Réponses correctes : " + FormatInt(correct) + u"/" + FormatInt(count));
+  }
+  return marks.str();
+}
+
+}  // namespace
+
+// One line per item, the latest reading of it, timed from when that item was last put on screen;
+// the totals count exactly the lines shown. No key pressed before the first item is on screen, and
+// none after the series has ended, changes a result.
+TEST_F(SeriesTest, ResultsWindowTotalsAgreeWithItsLines) {
+  struct Row {
+    const char* name;
+    std::function<void()> play;
+    const char* lines;  // the lines shown: item number, X when not counted correct
+    int score;
+    int itemNumber;  // where the run stops, 0 on the home screen
+    // A line whose reading time is checked, within 40 ms. A press timed from when an item shows
+    // comes 100 ms into it: the first frame of a piece is drawn then.
+    int timedLine = 0, timedMs = 0;
+  };
+  // Actions taken once, at the first frame presented when their condition holds.
+  struct Trigger {
+    std::function<bool()> when;
+    std::function<void()> act;
+    bool done = false;
+  };
+  std::vector<Trigger> triggers;
+  auto on = [&](std::function<bool()> when, std::function<void()> act) {
+    triggers.push_back({std::move(when), std::move(act)});
+  };
+  auto pressIn = [](std::uint32_t ms, int key) { TestKeyPress(TestNow() + ms, key); };
+  auto showing = [](int item) {
+    return ItemNumber == item && TopScreenKind() == ScreenKind::ItemScreen && LeadInRunning == 0;
+  };
+  int seriesStarts = 0;
+  bool wasRunning = false;
+  auto decorations = [] {
+    DecorOn = true;
+    FrameSkip = 0;
+    CuckooDone = 0;
+    TestSetClockTime(9 * 3600 + 30 * 60);  // far from the cuckoo's minutes
+  };
+  auto skipIntros = [&] {
+    on([] { return TopScreenKind() == ScreenKind::SeriesIntro; },
+       [] { TestClick(TestNow() + 1, 1, PanelWidth + 20, 20); });
+  };
+  const Row rows[] = {
+      {"flash reading: Space on item 1, Right, Left, Right",
+       [&] {
+         DisplayTime = 0.3f;
+         Key(50, Key::Enter);
+         Key(500, Key::Space);
+         Key(800, Key::Right);
+         Key(1500, Key::Left);   // item 1 is on screen again 200 ms later
+         Key(2200, Key::Right);  // its latest reading, without a point
+         RunUntil(2800);
+       },
+       "1X", 1, 2, 1, 500},
+      {"flash reading: back one item after three lines and forward again",
+       [&] {
+         DisplayTime = 0.3f;
+         Key(50, Key::Enter);
+         for (int i = 0; i < 3; ++i) Key(500 + 500 * i, Key::Right);
+         Key(2000, Key::Left);
+         Key(2500, Key::Right);
+         RunUntil(3000);
+       },
+       "1X 2X 3X", 0, 4, 3, 300},
+      {"flash reading: back two items, item 2 scored this time, forward twice",
+       [&] {
+         DisplayTime = 0.3f;
+         Key(50, Key::Enter);
+         for (int i = 0; i < 3; ++i) Key(500 + 500 * i, Key::Right);
+         Key(2000, Key::Left);
+         Key(2400, Key::Left);
+         Key(2700, Key::Space);
+         Key(2900, Key::Right);
+         Key(3300, Key::Right);
+         RunUntil(3800);
+       },
+       "1X 2 3X", 1, 4, 2, 300},
+      {"word parade: Right at item 3, Left, Right",
+       [&] {
+         DisplayMode = 0;
+         DisplayTime = 0.5f;
+         Key(50, Key::Enter);
+         on([&] { return showing(3); },
+            [&] {
+              pressIn(20, Key::Right);
+              pressIn(400, Key::Left);
+              pressIn(800, Key::Right);
+            });
+         RunUntil(9000);
+       },
+       "3X", 0, 5, 3, 200},
+      {"word parade: the item count lowered below the one written line",
+       [&] {
+         DisplayMode = 0;
+         DisplayTime = 0.5f;
+         Key(50, Key::Enter);
+         on([&] { return showing(5); }, [&] { pressIn(20, Key::Right); });
+         on([] { return ItemNumber == 6; },
+            [] {
+              ItemsPerSeries = 2;  // as the counter's buttons do during a series
+              ResizeResultLines(ItemsPerSeries);
+            });
+         RunUntil(14000);
+       },
+       "5X", 0, 0},
+      {"automatic point, two items",
+       [&] {
+         AutoScore = 1;
+         ItemsPerSeries = 2;
+         DisplayTime = 0.3f;
+         Key(50, Key::Enter);
+         Key(500, Key::Right);
+         Key(1000, Key::Right);
+         RunUntil(1800);
+       },
+       "1 2", 2, 0},
+      {"Space and Right on the home screen",
+       [&] {
+         Key(100, Key::Space);
+         Key(200, Key::Right);
+         Key(1000, Key::Enter);
+         Key(2000, Key::Right);
+         RunUntil(2500);
+       },
+       "1X", 0, 2, 1, 1000},
+      {"Right on the home screen, a one-item series",
+       [&] {
+         ItemsPerSeries = 1;
+         Key(200, Key::Right);
+         Key(1000, Key::Enter);
+         RunUntil(1800);
+       },
+       "", 0, 1},
+      {"Space and Right on the home screen, word parade",
+       [&] {
+         DisplayMode = 0;
+         DisplayTime = 0.5f;
+         ItemsPerSeries = 2;
+         Key(100, Key::Space);
+         Key(200, Key::Right);
+         Key(1000, Key::Enter);
+         RunUntil(7000);
+       },
+       "", 0, 0},
+      {"Space and Right during the intro",
+       [&] {
+         decorations();
+         Key(50, Key::Enter);
+         Key(2000, Key::Space);
+         Key(2100, Key::Right);
+         on([&] { return showing(1); }, [&] { pressIn(1000, Key::Right); });
+         RunUntil(30000);
+       },
+       "1X", 0, 2, 1, 1100},
+      {"Space and Right during the previous series' results animation",
+       [&] {
+         decorations();
+         skipIntros();
+         ItemsPerSeries = 1;
+         Key(50, Key::Enter);
+         on([&] { return seriesStarts == 1 && showing(1); }, [&] { pressIn(500, Key::Right); });
+         on([] { return TopScreenKind() == ScreenKind::ResultsAnimation; },
+            [&] {
+              pressIn(100, Key::Space);
+              pressIn(200, Key::Right);
+            });
+         on([&] { return seriesStarts == 1 && TopScreenKind() == ScreenKind::HomeScreen; },
+            [&] {
+              EXPECT_EQ(Score, 0) << "the score of the ended series";
+              pressIn(100, Key::Enter);
+              triggers[0].done = false;  // the next intro is skipped too
+            });
+         on([&] { return seriesStarts == 2 && showing(1); }, [&] { pressIn(1000, Key::Right); });
+         RunUntil(90000);
+       },
+       "1X", 0, 0, 1, 1100},
+      {"Space making the tenth point during the results animation",
+       [&] {
+         decorations();
+         skipIntros();
+         ItemsPerSeries = 10;
+         DisplayTime = 0.3f;
+         Key(50, Key::Enter);
+         for (int item = 1; item <= 10; ++item)
+           on([&, item] { return showing(item); },
+              [&, item] { pressIn(300, item < 10 ? KeyO : Key::Right); });
+         on([] { return TopScreenKind() == ScreenKind::ResultsAnimation; },
+            [&] { pressIn(200, Key::Space); });
+         RunUntil(80000);
+       },
+       "1 2 3 4 5 6 7 8 9 10X", 9, 0, 10, 400},
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    UseWords(Words);
+    triggers.clear();
+    seriesStarts = 0;
+    wasRunning = false;
+    onPresent = [&] {
+      if (SeriesRunning && !wasRunning) ++seriesStarts;
+      wasRunning = SeriesRunning;
+      for (size_t i = 0; i < triggers.size(); ++i)
+        if (!triggers[i].done && triggers[i].when()) {
+          triggers[i].done = true;
+          triggers[i].act();
+        }
+    };
+    SCOPED_TRACE(r.name);
+    r.play();
+    TestStopAt(0xFFFFFFFFu);
+    const std::u16string text = ResultsText();
+    EXPECT_EQ(LinesAndTheirTotals(text), r.lines) << TextToUtf8(text);
+    EXPECT_EQ(Score, r.score);
+    EXPECT_EQ(ItemNumber, r.itemNumber);
+    if (r.timedLine) {
+      ASSERT_LT(static_cast<size_t>(r.timedLine), ResultLines.size());
+      EXPECT_NEAR(LineMillis(ResultLines[r.timedLine]), r.timedMs, 40)
+          << TextToUtf8(ResultLines[r.timedLine]);
+    }
+  }
 }
 
 TEST_F(SeriesTest, PreviousAtItemOneShowsItAgain) {
@@ -81,7 +334,8 @@ TEST_F(SeriesTest, PreviousAtItemOneShowsItAgain) {
   EXPECT_EQ(ResultCount, 0);
 }
 
-TEST_F(SeriesTest, AutomaticPointShowsInTheNextLine) {
+// Each automatic point counts in the line of the item it was given for.
+TEST_F(SeriesTest, AutomaticPointCountsInItsItemsLine) {
   UseWords(Words);
   AutoScore = 1;
   DisplayTime = 0.2f;
@@ -90,9 +344,8 @@ TEST_F(SeriesTest, AutomaticPointShowsInTheNextLine) {
   RunUntil(2300);
   EXPECT_EQ(Score, 3);
   EXPECT_EQ(ResultCount, 3);
-  EXPECT_TRUE(EndsWithX(ResultLines[1]));
-  EXPECT_FALSE(EndsWithX(ResultLines[2]));
-  EXPECT_FALSE(EndsWithX(ResultLines[3]));
+  EXPECT_EQ(CorrectCount, 3);
+  for (int n = 1; n <= 3; ++n) EXPECT_FALSE(EndsWithX(ResultLines[n])) << n;
 }
 
 TEST_F(SeriesTest, OScoresAndAdvancesDeleteTakesAPointBack) {

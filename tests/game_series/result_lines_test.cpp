@@ -20,12 +20,30 @@ TEST(ResultLineFormat, NumberItemTimeAndMark) {
   for (const Row& r : rows) EXPECT_EQ(FormatResultLine(r.number, r.item, r.ms, r.correct), r.line);
 }
 
-TEST(ResultLineStorage, LoweredCountKeepsRecordedLines) {
+// The totals come from the written lines: a line written again counts once, and a lowered item
+// count keeps every written line, past the new count too.
+TEST(ResultLineStorage, TotalsFollowTheWrittenLines) {
   ResultLines.assign(23, u"");
-  ResultCount = 8;
+  ResizeResultLines(20);
+  WriteResultLine(2, u"balo", 1500, true);
+  WriteResultLine(8, u"pilu", 250, false);
+  WriteResultLine(2, u"balo", 700, false);  // gone back to it
+  EXPECT_EQ(ResultLines[2], u"2 -  balo - 0,700 s X");
+  EXPECT_EQ(ResultCount, 2);
+  EXPECT_EQ(CorrectCount, 0);
+  EXPECT_EQ(TotalReadingTime, 950);
   ResizeResultLines(5);
-  EXPECT_GE(ResultLines.size(), 9u);  // lines 1 to 8 stay readable
-  ResultCount = 0;
+  ASSERT_EQ(ResultLines.size(), 9u);  // line 8 stays readable
+  EXPECT_EQ(ResultLines[8], u"8 -  pilu - 0,250 s X");
+  EXPECT_EQ(TotalReadingTime, 950);
+  WriteResultLine(30, u"sol", 50, true);  // past the end: the array grows first
+  ASSERT_GT(ResultLines.size(), 30u);
+  EXPECT_EQ(ResultCount, 3);
+  EXPECT_EQ(CorrectCount, 1);
+  EXPECT_EQ(TotalReadingTime, 1000);
+  ResultLines.assign(23, u"");
   ResizeResultLines(5);
   EXPECT_EQ(ResultLines.size(), 8u);
+  EXPECT_EQ(ResultCount, 0);
+  EXPECT_EQ(TotalReadingTime, 0);
 }

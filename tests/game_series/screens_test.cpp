@@ -125,11 +125,10 @@ TEST_F(SeriesTest, ItemSlotWrapsAtFiftyAndCarriesIntoTheNextSeries) {
   int series = 0, lastItem = 0, lastSeries = 0;
   bool wasRunning = false;
   onPresent = [&] {
-    if (SeriesRunning && !wasRunning) ++series;
-    if (!SeriesRunning && wasRunning && series == 1 && TopScreenKind() == ScreenKind::HomeScreen) {
+    if (SeriesRunning && !wasRunning && ++series == 2)
+      TestKeyPress(TestNow() + 20, Key::Right);  // during the lead-in of its first item
+    if (!SeriesRunning && wasRunning && series == 1 && TopScreenKind() == ScreenKind::HomeScreen)
       TestKeyPress(TestNow() + 20, Key::Enter);
-      TestKeyPress(TestNow() + 30, Key::Right);  // pending until the second series runs
-    }
     wasRunning = SeriesRunning;
     if (ItemNumber > 0 && (ItemNumber != lastItem || series != lastSeries))
       chosen.emplace_back(ItemNumber, ItemSlot);
