@@ -74,8 +74,8 @@ void HoldPiecesOf(int mode, bool reversed) {
   CutPieces(mode, reversed);
 }
 
-// Piece i of the mode for the current item; "" past its last piece (a mode with fewer pieces than
-// the display's count, chosen during the display).
+// Piece i of the mode for the current item; "" past its last piece (a mode without pieces, chosen
+// during the display).
 const std::u16string& PieceOfMode(const DisplayState& d, int mode, int i) {
   static const std::u16string none;
   HoldPiecesOf(mode, d.mirrored);
@@ -83,6 +83,30 @@ const std::u16string& PieceOfMode(const DisplayState& d, int mode, int i) {
   if (mode == 2 || mode == 5) return SyllableUnits[i];
   if (mode == 3 || mode == 6) return Graphemes[i];
   return Letters[i];
+}
+
+// A mode chosen during the display goes on from the piece of its own that holds the first
+// character of the piece on the board, and the display ends after its own last piece. Flash
+// reading and the word parade have one piece: the whole item.
+void FollowMode(DisplayState& d) {
+  const int mode = DisplayMode;
+  const int kind = PieceKind(mode);
+  if (kind == d.kind) return;
+  const int reached = d.shownChars;
+  d.kind = kind;
+  d.hold = 0;
+  d.piece = 0;
+  d.lastPiece = 0;
+  d.shownChars = 0;
+  if (kind == 0) return;
+  HoldPiecesOf(mode, d.mirrored);
+  d.lastPiece = LastPieceIndex(mode);
+  while (d.piece < d.lastPiece) {
+    const int length = static_cast<int>(PieceOfMode(d, mode, d.piece).size());
+    if (d.shownChars + length > reached) break;
+    d.shownChars += length;
+    d.piece += 1;
+  }
 }
 
 // A piece keeps the previous frame for its first 100 ms, but never for more than half its time,
@@ -113,24 +137,22 @@ void EndDisplay(DisplayState& d) {
 }
 
 void BeginPiece(DisplayState& d) {
-  const int mode = DisplayMode;
-  if (mode >= 5 && mode <= 7) d.prefix += PieceOfMode(d, mode, d.piece);
   PieceStartTime = timeGetTime();
   d.hold = 0;
   d.phase = PhasePiece;
 }
 
 void BeginPiecePhase(DisplayState& d) {
-  // The count is fixed by the mode now, which may not be the mode the display started in.
+  // The pieces are those of the mode now, which may not be the mode the display started in.
   HoldPiecesOf(DisplayMode, d.mirrored);
+  d.kind = PieceKind(DisplayMode);
   d.lastPiece = LastPieceIndex(DisplayMode);
   if (d.lastPiece < 0) {
     EndDisplay(d);
     return;
   }
   d.pieceStart = timeGetTime();
-  d.widthSum = 0;
-  d.prefix.clear();
+  d.shownChars = 0;
   d.piece = 0;
   BeginPiece(d);
 }
@@ -145,7 +167,21 @@ void DrawGhost(const std::u16string& cased, int x0, int y0) {
   SetDrawAlpha(1);
 }
 
+// Where the current piece stands: after the pieces before it, measured in the font now selected.
+int WidthBefore(const DisplayState& d, int mode) {
+  int sum = 0;
+  for (int i = 0; i < d.piece; ++i) sum += MeasureTextWidth(CasedText(PieceOfMode(d, mode, i)));
+  return sum;
+}
+
+std::u16string PrefixThrough(const DisplayState& d, int mode) {
+  std::u16string prefix;
+  for (int i = 0; i <= d.piece; ++i) prefix += PieceOfMode(d, mode, i);
+  return prefix;
+}
+
 void DrawPieceFrame(DisplayState& d) {
+  FollowMode(d);
   DrawBoardScene(TapFrame(d));
   FitWordFont();
   const std::u16string cased = CasedItem();
@@ -159,12 +195,12 @@ void DrawPieceFrame(DisplayState& d) {
     // Mirrored pieces run backwards, so the whole word behind them would read wrong.
     if (MirrorMode != 1) DrawGhost(cased, x0, y0);
     const std::u16string& piece = PieceOfMode(d, mode, d.piece);
-    DrawTextAt(CasedText(piece), x0 + d.widthSum, y0);
+    DrawTextAt(CasedText(piece), x0 + WidthBefore(d, mode), y0);
     if (mode == 2)
       d.hold = !piece.empty() && piece.back() == u' ' ? static_cast<int>(HoldLength) : 0;
   } else {
     if (MirrorMode != 1) DrawGhost(cased, x0, y0);
-    DrawTextAt(CasedText(d.prefix), x0, y0);
+    DrawTextAt(CasedText(PrefixThrough(d, mode)), x0, y0);
   }
   if (mode == 0) DrawCentreButton();
   PresentFrame(1);
@@ -177,9 +213,9 @@ void FinishPiece(DisplayState& d) {
     EndDisplay(d);
     return;
   }
-  const int mode = DisplayMode;
-  if (mode >= 2 && mode <= 4)
-    d.widthSum += MeasureTextWidth(CasedText(PieceOfMode(d, mode, d.piece)));
+  FollowMode(d);
+  d.shownChars += static_cast<int>(d.kind == 0 ? CurrentItem.size()
+                                               : PieceOfMode(d, DisplayMode, d.piece).size());
   d.piece += 1;
   if (d.piece > d.lastPiece) {
     EndDisplay(d);

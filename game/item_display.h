@@ -11,11 +11,11 @@ struct DisplayState {
   std::uint32_t leadInStart = 0;
   bool beeped = false;
   bool mirrored = false;  // MirrorMode when the display started: its pieces are reversed
-  int lastPiece = 0;      // fixed when the piece phase starts
+  int kind = 0;       // what the pieces are: 2 syllable units, 3 graphemes, 4 letters, 0 the item
+  int lastPiece = 0;  // of the mode now
   int piece = 0;
+  int shownChars = 0;            // characters of the item in the pieces before this one
   std::uint32_t pieceStart = 0;  // the piece phase's start (tap figure)
-  int widthSum = 0;              // modes 2 to 4: width of the pieces already shown
-  std::u16string prefix;         // modes 5 to 7
   int hold = 0;                  // 40 after a syllable unit that ends with a space
   std::uint32_t holdStart = 0;
 };

@@ -219,8 +219,9 @@ TEST_F(DisplayTest, ModeChosenDuringADisplayShowsThePiecesOfItsItem) {
   const Row rows[] = {
       // Chosen in the lead-in: the count of pieces is the four letters of "bofa".
       {u"wagonnet", u"bofa", 0.3f, 0, 2700, 0, 3600, 6000},
-      // Chosen during the one piece of flash reading: "b" alone, at the item origin.
-      {u"wagon", u"balo", 1.0f, 1, 5300, 5600, 6000, 7000},
+      // Chosen during the one piece of flash reading: "b" alone, at the item origin, then the
+      // other letters.
+      {u"wagon", u"balo", 1.0f, 1, 5300, 5600, 6000, 10200},
   };
   auto click = [this](std::uint32_t at, int x, int y) { Click(at, x, y); };
   for (const Row& r : rows) {
@@ -349,5 +350,81 @@ TEST_F(DisplayTest, LineTooWideAtTwelvePixelsIsCutAsShortened) {
       EXPECT_GE(e.left, x0 - 4);
       EXPECT_LE(e.right, x0 + ItemTextWidth(shortened, 48) + 5);
     }
+  }
+}
+
+// A mode chosen during a display goes on from the piece of its own that holds the piece on the
+// board: each piece stands where it stands in the whole item (alone, or as the prefix through it,
+// from the origin), and the display ends after the new mode's last piece, with no empty board.
+TEST_F(DisplayTest, ModeChangedDuringAnItemShowsItsOwnPiecesInTheirPlace) {
+  struct Row {
+    int from;
+    int atPiece;  // the change comes with the first frame of this piece
+    int to;
+    const char16_t* before;               // the item before the first piece shown after it
+    std::vector<std::u16string> through;  // the item up to the end of each piece shown after it
+  };
+  // vu|pi|fo|bo, and eight letters (also the graphemes).
+  const std::u16string item = u"vupifobo";
+  const Row rows[] = {
+      {4, 2, 2, u"vu", {u"vupi", u"vupifo", u"vupifobo"}},
+      {4, 4, 6, u"", {u"vupif", u"vupifo", u"vupifob", u"vupifobo"}},
+      {4, 3, 7, u"", {u"vupi", u"vupif", u"vupifo", u"vupifob", u"vupifobo"}},
+      {2, 1, 4, u"vu", {u"vup", u"vupi", u"vupif", u"vupifo", u"vupifob", u"vupifobo"}},
+      {3, 5, 5, u"", {u"vupifo", u"vupifobo"}},
+      {1, 0, 4, u"", {u"v", u"vu", u"vup", u"vupi", u"vupif", u"vupifo", u"vupifob", u"vupifobo"}},
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    UseWords({item});
+    DisplayMode = r.from;
+    DisplayTime = 0.5f;
+    bool changed = false;
+    std::uint32_t changedAt = 0, waitAt = 0;
+    std::vector<Extent> seen;
+    onPresent = [&] {
+      if (ItemNumber != 1) return;
+      if (TopScreenKind() == ScreenKind::ContinueWait && changed && !waitAt) waitAt = TestNow();
+      if (TopScreenKind() != ScreenKind::ItemScreen) return;
+      if (!changed && DisplayMode == r.from && TopScreen().display.piece == r.atPiece) {
+        DisplayMode = r.to;  // as the mode menu would, between two passes
+        changed = true;
+        changedAt = TestNow();
+        return;
+      }
+      if (changed)
+        seen.push_back(
+            BrightExtent(TestReadCanvas(), OriginY(48), OriginY(48) + ItemTextHeight(48)));
+    };
+    Key(50, Key::Enter);
+    RunUntil(6000);
+    SCOPED_TRACE(testing::Message()
+                 << "mode " << r.from << " to " << r.to << " at piece " << r.atPiece);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(TopScreenKind(), ScreenKind::ContinueWait);
+    const bool alone = r.to >= 2 && r.to <= 4;
+    const int x0 = OriginX(item, 48);
+    size_t next = 0;  // the piece expected in the frame
+    [&] {
+      for (const Extent& e : seen) {
+        ASSERT_GE(e.left, 0) << "an empty board during the display";
+        // A frame shows the piece expected, or already the one after it.
+        auto matches = [&](size_t k) {
+          const std::u16string before = !alone ? u"" : k == 0 ? r.before : r.through[k - 1];
+          return std::abs(e.left - (x0 + ItemTextWidth(before, 48))) <= 4 &&
+                 std::abs(e.right - (x0 + ItemTextWidth(r.through[k], 48))) <= 5;
+        };
+        if (matches(next)) continue;
+        ASSERT_LT(next + 1, r.through.size()) << "more pieces than the mode has";
+        ASSERT_TRUE(matches(next + 1))
+            << "piece " << next + 1 << " not in its place: " << e.left << " to " << e.right;
+        ++next;
+      }
+      EXPECT_EQ(next + 1, r.through.size()) << "the display ended before the mode's last piece";
+    }();
+    // The pieces after the one on the board at the change, half a second each, then the wait.
+    const std::uint32_t rest = 500u * static_cast<std::uint32_t>(r.through.size() - 1);
+    EXPECT_GT(waitAt, changedAt + rest);
+    EXPECT_LT(waitAt, changedAt + rest + 500);
   }
 }
