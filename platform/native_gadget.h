@@ -27,6 +27,7 @@ struct Gadget {
   wxWindow* inner = nullptr;                    // a window's panel that holds its controls
   bool edge[4] = {false, false, false, false};  // left, top, right, bottom
   int margin[4] = {0, 0, 0, 0};                 // distance to that window edge
+  bool showsNul = false;                        // a text area whose NULs show as U+2400
 };
 
 struct LibraryFont {

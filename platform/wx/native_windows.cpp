@@ -84,7 +84,17 @@ wxTextCtrl* TextCtrl(Gadget* g) {
   return static_cast<wxTextCtrl*>(g->native);
 }
 
-std::u16string AreaText(wxTextCtrl* ctrl) { return CrLfLineEnds(FromWx(ctrl->GetValue())); }
+// GTK refuses a whole text that holds a NUL (a UTF-16 list read without its mark has one every
+// other character), and the area would then show nothing and give back "". The area shows each
+// NUL as the visible U+2400 and gives it back as NUL, so the text survives the window; only while
+// it was given a NUL, so that a U+2400 of the user's own stays what it is.
+constexpr char16_t ShownNul = u'\u2400';
+
+std::u16string AreaText(Gadget* area, wxTextCtrl* ctrl) {
+  std::u16string text = CrLfLineEnds(FromWx(ctrl->GetValue()));
+  if (area->showsNul) std::replace(text.begin(), text.end(), ShownNul, u'\0');
+  return text;
+}
 
 // Keeps each control's marked edges at their distance from the window's edges.
 void LayOutWindow(Gadget* window) {
@@ -323,16 +333,18 @@ void SetFont(Gadget* g, LibraryFont* font) {
 void SetText(Gadget* area, const std::u16string& text, int pos, int length) {
   wxTextCtrl* ctrl = TextCtrl(area);
   if (!ctrl) return;
-  std::u16string current = AreaText(ctrl);
+  std::u16string current = AreaText(area, ctrl);
   TextRange r = ClampRange(current.size(), pos, length);
-  ctrl->ChangeValue(
-      ToWxText(CrLfLineEnds(current.substr(0, r.begin) + text + current.substr(r.end))));
+  std::u16string shown = CrLfLineEnds(current.substr(0, r.begin) + text + current.substr(r.end));
+  area->showsNul = shown.find(u'\0') != std::u16string::npos;
+  std::replace(shown.begin(), shown.end(), u'\0', ShownNul);
+  ctrl->ChangeValue(ToWxText(shown));
 }
 
 std::u16string GetText(Gadget* area, int pos, int length) {
   wxTextCtrl* ctrl = TextCtrl(area);
   if (!ctrl) return u"";
-  std::u16string current = AreaText(ctrl);
+  std::u16string current = AreaText(area, ctrl);
   TextRange r = ClampRange(current.size(), pos, length);
   return current.substr(r.begin, r.end - r.begin);
 }
@@ -340,7 +352,7 @@ std::u16string GetText(Gadget* area, int pos, int length) {
 void Select(Gadget* area, int pos, int length) {
   wxTextCtrl* ctrl = TextCtrl(area);
   if (!ctrl) return;
-  std::u16string current = AreaText(ctrl);
+  std::u16string current = AreaText(area, ctrl);
   TextRange r = ClampRange(current.size(), pos, length);
   ctrl->SetSelection(WxPosition(current, r.begin), WxPosition(current, r.end));
 }

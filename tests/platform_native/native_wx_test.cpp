@@ -161,6 +161,29 @@ TEST_F(NativeWx, TextKeepsCrLfAndNonAsciiAndSelectionCountsCharacters) {
   EXPECT_EQ(std::string(area->GetStringSelection().utf8_str()), "😀x");
 }
 
+// GTK takes no NUL in a text area (a UTF-16 list read without its mark holds one every other
+// character): the area shows what it can and gives back the text it was given.
+TEST_F(NativeWx, TextWithNulShowsAndComesBackWhole) {
+  TwoButtonWindow w;
+  const std::u16string nul(1, u'\0');
+  const std::u16string text = u"chat\r\n" + nul + u"c" + nul + u"h" + nul + u"\r\nbal\r\n";
+  SetTextAreaText(w.area, text, 0, -1, 1);
+  auto* area = dynamic_cast<wxTextCtrl*>(
+      FindAnywhere([](wxWindow* x) { return dynamic_cast<wxTextCtrl*>(x) != nullptr; }));
+  ASSERT_NE(area, nullptr);
+  EXPECT_EQ(std::string(area->GetValue().utf8_str()), "chat\n\u2400c\u2400h\u2400\nbal\n");
+  EXPECT_EQ(GetTextAreaText(w.area, 0, -1, 1), text);
+  // Text put in the middle keeps the NUL around it.
+  SetTextAreaText(w.area, u"ou", 7, 1, 1);
+  EXPECT_EQ(GetTextAreaText(w.area, 0, 9, 1), u"chat\r\n" + nul + u"ou");
+  SelectTextAreaText(w.area, 6, 3, 1);
+  EXPECT_EQ(std::string(area->GetStringSelection().utf8_str()), "\u2400ou");
+
+  // With no NUL in the text, a U+2400 typed or read is that character.
+  SetTextAreaText(w.area, u"bal\u2400le\r\n", 0, -1, 1);
+  EXPECT_EQ(GetTextAreaText(w.area, 0, -1, 1), u"bal\u2400le\r\n");
+}
+
 // What xclip, a separate process, reads from the clipboard, while this one runs pump as its loop
 // would. "" after 10 s without an answer.
 std::string PasteFromAnotherProgram(const std::function<void()>& pump) {
