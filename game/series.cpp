@@ -65,6 +65,9 @@ void DrawCentreButtonStyled(bool previousFrames) {
 
 // The reading time of each written line, at its item's number as in ResultLines.
 std::vector<std::uint32_t> ResultTimes;
+// The item as it was chosen or taken from the history: the fitting may shorten CurrentItem for
+// the board, but the history and the result line keep the entry as the list holds it.
+std::u16string ChosenItem;
 
 bool EndsWithMark(const std::u16string& line) {
   return line.size() >= 2 && line.compare(line.size() - 2, 2, u" X") == 0;
@@ -88,9 +91,11 @@ void SizeResultLines(size_t size) {
   ResultTimes.resize(size);
 }
 
+void TakeChosenItem() { ChosenItem = CurrentItem; }
+
 void RememberInHistory() {
   if (ItemNumber >= 1 && ItemNumber < ItemHistorySize && ItemHistory[ItemNumber].empty())
-    ItemHistory[ItemNumber] = CurrentItem;
+    ItemHistory[ItemNumber] = ChosenItem;
 }
 
 // The item as the navigation frames show it.
@@ -165,6 +170,7 @@ void NextItemAdvance() {
   ItemNumber += 1;
   CurrentItem.clear();
   ChooseNextItem();
+  TakeChosenItem();
   ItemStartTime = timeGetTime();
   NavHappened = 1;
   StartItemScreen();
@@ -261,6 +267,7 @@ void SeriesStep() {
   }
   ItemNumber += 1;
   ChooseNextItem();
+  TakeChosenItem();
   ItemSlot += 1;
   if (ItemSlot >= 50) ItemSlot = 0;
   ItemStartTime = timeGetTime();
@@ -278,7 +285,7 @@ void NextItem() {
     if (Score > 1000) Score = 1000;
     ScoreText = FormatInt(Score);
   }
-  WriteResultLine(ItemNumber, CurrentItem, e, Score != ScoreAtItemStart);
+  WriteResultLine(ItemNumber, ChosenItem, e, Score != ScoreAtItemStart);
   ScoreAtItemStart = Score;
   ClearMouseState();
   ClearKeyboardState();
@@ -303,6 +310,7 @@ void PreviousItem() {
   RememberInHistory();
   if (ItemNumber > 1) ItemNumber -= 1;
   if (ItemNumber >= 0 && ItemNumber < ItemHistorySize) CurrentItem = ItemHistory[ItemNumber];
+  TakeChosenItem();
   if (DisplayMode >= 2 && DisplayMode <= 4) CutItemForMode(DisplayMode);
   PressedArrow(true);
   // Its line, written again when the reader moves on, times this reading: from now, when the
@@ -379,7 +387,7 @@ void CelebrationScreenPass() {
 
 void CelebrationEnd(CelebrationStarter starter) {
   if (ItemNumber >= ItemsPerSeries && starter != StarterAutoPoint) {
-    WriteResultLine(ItemNumber, CurrentItem, timeGetTime() - ItemStartTime, true);
+    WriteResultLine(ItemNumber, ChosenItem, timeGetTime() - ItemStartTime, true);
     EndSeries();
     return;
   }

@@ -324,6 +324,34 @@ TEST_F(SeriesTest, ResultsWindowTotalsAgreeWithItsLines) {
   }
 }
 
+// A list line too wide for the board even at 12 px is shown cut to nine characters; its result
+// line names it whole, as the list holds it, also when written again after going back.
+TEST_F(SeriesTest, ResultLineNamesTheWholeListEntry) {
+  std::u16string line;
+  for (int i = 0; i < 5; ++i) line += u"le petit chat noir dort sur le grand tapis rouge ";
+  for (int mode : {1, 4}) {
+    SetUp();
+    UseWords({line, u"w2"});
+    DisplayMode = mode;
+    DisplayTime = 0.1f;
+    Key(50, Key::Enter);
+    Key(1500, Key::Right);
+    Key(2000, Key::Left);
+    Key(2400, Key::Space);
+    std::u16string shown;
+    onPresent = [&] {
+      if (ItemNumber == 1 && TestNow() > At(2300) && shown.empty()) shown = CurrentItem;
+    };
+    Key(3000, Key::Right);
+    RunUntil(3500);
+    SCOPED_TRACE(testing::Message() << "mode " << mode);
+    EXPECT_EQ(shown, line.substr(0, 9));
+    EXPECT_EQ(ItemNumber, 2);
+    EXPECT_EQ(ResultLines[1].substr(0, line.size() + 8), u"1 -  " + line + u" - ");
+    EXPECT_FALSE(EndsWithX(ResultLines[1]));
+  }
+}
+
 TEST_F(SeriesTest, PreviousAtItemOneShowsItAgain) {
   UseWords(Words);
   Key(50, Key::Enter);
