@@ -1,6 +1,7 @@
 // Decoded sound samples, shared by the decoders and the mixer; never included outside platform/.
 #pragma once
 
+#include <cstdint>
 #include <future>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ struct Sound {
 };
 
 namespace platform_internal {
+// The longest sound accepted, in frames: five minutes at 48 kHz (the game's longest is five
+// seconds). A longer one is refused, as the largest picture is.
+constexpr int64_t kMaxSoundFrames = 48000 * 300;
 // A sound from the bytes of a WAV (RIFF/WAVE, 8- or 16-bit PCM) or Ogg Vorbis file, told by
 // content; null when they are neither or cannot be decoded.
 Sound* DecodeSound(const std::string& bytes);

@@ -57,6 +57,7 @@ Sound* DecodeWav(const std::string& b) {
       sound->channels = channels;
       size_t bytesPerSample = size_t(bits / 8);
       size_t count = available / (bytesPerSample * channels) * channels;  // whole frames only
+      if (count / size_t(channels) > size_t(kMaxSoundFrames)) return nullptr;
       sound->samples.resize(count);
       const auto* p = reinterpret_cast<const uint8_t*>(b.data() + body);
       for (size_t i = 0; i < count; ++i) {
@@ -105,6 +106,7 @@ struct OggDecode {
   std::string bytes;
   MemoryFile source{&bytes, 0};
   OggVorbis_File vf;
+  int64_t length = 0;  // in frames, as the stream's pages say
   Sound* sound = nullptr;
   std::promise<void> done;
 };
@@ -114,7 +116,10 @@ bool OpenOgg(OggDecode& d) {
   ov_callbacks callbacks{MemRead, MemSeek, nullptr, MemTell};
   if (ov_open_callbacks(&d.source, &d.vf, nullptr, 0, callbacks) != 0) return false;
   const vorbis_info* info = ov_info(&d.vf, -1);
-  if (!info || (info->channels != 1 && info->channels != 2) || info->rate <= 0) {
+  // The length comes from the last page: a long sound is refused before anything is decoded.
+  d.length = ov_pcm_total(&d.vf, -1);
+  if (!info || (info->channels != 1 && info->channels != 2) || info->rate <= 0 ||
+      d.length > kMaxSoundFrames) {
     ov_clear(&d.vf);
     return false;
   }
@@ -127,6 +132,7 @@ bool OpenOgg(OggDecode& d) {
 // Decodes the samples after the headers.
 void DecodeOggSamples(OggDecode& d) {
   Sound& sound = *d.sound;
+  if (d.length > 0) sound.samples.reserve(size_t(d.length) * size_t(sound.channels));
   for (;;) {
     float** pcm;
     int section;
@@ -136,8 +142,13 @@ void DecodeOggSamples(OggDecode& d) {
     const vorbis_info* now = ov_info(&d.vf, section);
     if (!now || now->channels != sound.channels || now->rate != sound.rate)
       break;  // a chained stream changed shape
+    // Pages may say less than the stream holds: the bound holds all the same.
+    const int64_t room = kMaxSoundFrames - int64_t(sound.Frames());
+    const bool full = frames >= room;
+    if (full) frames = long(room);
     for (long f = 0; f < frames; ++f)
       for (int c = 0; c < sound.channels; ++c) sound.samples.push_back(pcm[c][f]);
+    if (full) break;
   }
   ov_clear(&d.vf);
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include "../support/silent_ogg.h"
 #include "game/settings.h"
 #include "platform/test_mode.h"
 #include "startup_support.h"
@@ -258,6 +259,24 @@ TEST(Catalogue, MissingResourcesAreNamedOnceOnTheConsole) {
 
   // The folder the programs are built into holds everything: nothing is said.
   EXPECT_EQ(ReportAfterLoading(QUENZARI_RUN_DIR), "");
+}
+
+// Files that open but would hold start-up (or its memory) for far too long are unreadable like
+// missing ones, and named the same way.
+TEST(Catalogue, OverlongFilesAreNamedAsUnreadable) {
+  const std::string program = MakeTempFolder();
+  for (const char* folder : {"/images", "/sons", "/animations"})
+    std::filesystem::copy(QUENZARI_RUN_DIR + std::string(folder), program + folder,
+                          std::filesystem::copy_options::recursive);
+  WriteBytes(program + "/sons/intromusiquec.lsf", SilentOgg(44100, 1, 44100LL * 1800));
+  WriteBytes(program + "/images/ci.lif",
+             ReadBytes(std::string(QUENZARI_FUZZ_INPUTS) +
+                       "/regressions/pictures/jpeg-progressive-200-scans.jpg"));
+  EXPECT_EQ(ReportAfterLoading(program),
+            "Quenzari: missing or unreadable in " + program +
+                ": sons/intromusiquec.lsf, images/ci.lif; the game runs without them\n");
+  EXPECT_EQ(SndIntroMusique, nullptr);
+  EXPECT_NE(SndReussi, nullptr);
 }
 
 TEST(Catalogue, BlankPicturesFollowTheLayout) {

@@ -1,10 +1,12 @@
-// Sound files told by content: WAV fixtures built here, Ogg Vorbis made with sox when it is there.
+// Sound files told by content: WAV fixtures built here, Ogg Vorbis made with sox when it is there
+// (and long silences made here).
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 
 #include "platform/sound_data.h"
+#include "../support/silent_ogg.h"
 #include "platform/test_mode.h"
 #include "temp_folder.h"
 #include "wav_fixture.h"
@@ -12,6 +14,7 @@
 namespace {
 
 using platform_internal::DecodeSound;
+using platform_internal::kMaxSoundFrames;
 using namespace std::string_literals;
 
 TEST(DecodeWav, FormatsAndSamples) {
@@ -118,6 +121,40 @@ TEST_F(OggFile, DamagedStreamsDoNotCrash) {
   std::unique_ptr<Sound> headerOnly(DecodeSound(bytes.substr(0, 30)));
   EXPECT_EQ(headerOnly, nullptr);
   EXPECT_EQ(DecodeSound("OggS and nothing else"), nullptr);
+}
+
+// Thirty minutes of silence fit in a couple of megabytes and decoded to a gigabyte. A sound is
+// refused when its stream says it is longer than the bound; one that says less than it holds is
+// cut at the bound.
+TEST(DecodeOgg, LengthIsBounded) {
+  struct Case {
+    const char* name;
+    int channels;
+    int64_t frames, declared;
+    bool decodes;
+    size_t decodedFrames;
+  };
+  const int64_t bound = kMaxSoundFrames;
+  const Case cases[] = {
+      {"two seconds", 1, 88200, -1, true, 88200},
+      {"at the bound, stereo", 2, bound, -1, true, size_t(bound)},
+      {"one frame past it", 1, bound + 1, -1, false, 0},
+      {"thirty minutes", 2, 44100LL * 1800, -1, false, 0},
+      {"six minutes saying one second", 1, 44100LL * 360, 44100, true, size_t(bound)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<Sound> s(DecodeSound(SilentOgg(44100, c.channels, c.frames, c.declared)));
+    EXPECT_EQ(s != nullptr, c.decodes);
+    if (s && c.decodes) {
+      EXPECT_EQ(s->Frames(), c.decodedFrames);
+    }
+  }
+}
+
+TEST(DecodeWav, LengthIsBounded) {
+  EXPECT_EQ(DecodeSound(MakeWav(1, 8000, 8, std::string(size_t(kMaxSoundFrames) + 1, '\x80'))),
+            nullptr);
 }
 
 TEST(LoadSoundFile, UnreadableGivesNull) {
