@@ -63,7 +63,15 @@ void PickEditorProgram() {
 
 void SavePreferencesAndStartGame() {
   PressAnimation(SaveButton);
-  WritePreferencesFile(Values);
+  SaveFailure failure;
+  if (!WritePreferencesFile(Values, &failure)) {
+    // The editor stays open with its values, so that nothing set is lost.
+    ShowErrorMessage(u"Enregistrement impossible",
+                     u"Les préférences n'ont pas pu être "
+                     u"enregistrées dans « " +
+                         failure.file + u" » : " + failure.reason + u".");
+    return;
+  }
   StartGameAndExit();
 }
 

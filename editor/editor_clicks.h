@@ -5,8 +5,9 @@
 void OnEditorClick(int x, int y);
 // "sélectionner": the open dialog for the list-editor program; cancelling changes nothing.
 void PickEditorProgram();
-// "enregistrer": writes the preferences file (nothing when its folder is missing), then hands
-// over to the game.
-[[noreturn]] void SavePreferencesAndStartGame();
+// "enregistrer": writes the preferences file, then hands over to the game. A file that cannot be
+// written (its folder missing, a full disk) is said in a message box, and the editor stays open
+// with its values.
+void SavePreferencesAndStartGame();
 // Every way out of the editor: starts the game, then ends the program; nothing is saved.
 [[noreturn]] void StartGameAndExit();

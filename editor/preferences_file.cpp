@@ -147,23 +147,22 @@ EditorPreferences ReadEditorPreferences() {
 
 namespace {
 
-// 1 when every line reached the file.
-int WriteLinesTo(const std::u16string& path, const PreferencesLines& lines) {
-  Stream* stream = OpenStreamForWriting(path);
-  if (!stream) return -1;
+// The lines as the file's bytes: the low byte of each character, then CR LF.
+std::string FileBytes(const PreferencesLines& lines) {
   const bool latin1 = FitsLatin1(lines);
+  std::string bytes;
   for (int k = 0; k < PreferencesLineCount; ++k) {
-    if (latin1)
-      WriteTextLine(stream, lines[k]);
-    else
-      WriteTextLine(stream, std::u16string(k == 0 ? Utf8Mark : u"") + AsUtf8Bytes(lines[k]));
+    const std::u16string line =
+        latin1 ? lines[k] : std::u16string(k == 0 ? Utf8Mark : u"") + AsUtf8Bytes(lines[k]);
+    for (char16_t c : line) bytes += char(c & 0xFF);
+    bytes += "\r\n";
   }
-  return CloseStreamChecked(stream);
+  return bytes;
 }
 
 }  // namespace
 
-void WritePreferencesFile(EditorPreferences& prefs) {
+int WritePreferencesFile(EditorPreferences& prefs, SaveFailure* failure) {
   if (prefs.ListEditorPath.empty()) prefs.ListEditorPath = std::u16string(DefaultListEditor);
   PreferencesLines lines;
   const std::u16string values[6] = {DecimalText(prefs.WindowWidth),
@@ -176,15 +175,5 @@ void WritePreferencesFile(EditorPreferences& prefs) {
     lines[2 * k] = std::u16string(PreferencesLabels[k]);
     lines[2 * k + 1] = values[k];
   }
-  // A link is written through: the file it points to gets the values, and the link stays.
-  const std::u16string path = FollowLinks(PreferencesFilePath());
-  // Written beside the file and put in its place only once complete, so that a write that fails
-  // part-way (a full disk) keeps the old preferences instead of leaving a cut file.
-  const std::u16string partial = path + u".tmp";
-  const int written = WriteLinesTo(partial, lines);
-  if (written == 1 && ReplaceFileWith(path, partial)) return;
-  if (written >= 0) RemoveFile(partial);
-  // No file can be made or renamed beside it (a read-only folder holding a writable file):
-  // written in place, as the only way left. A failed write is never retried in place.
-  if (written != 0) WriteLinesTo(path, lines);
+  return SaveFileWhole(PreferencesFilePath(), FileBytes(lines), failure);
 }

@@ -51,8 +51,7 @@ EditorPreferences EditorDefaultPreferences();
 // keeps them (no bounds, columns and frame skip as read).
 EditorPreferences ReadEditorPreferences();
 // The editor's save. An empty ListEditorPath first becomes the notepad path (the caller keeps
-// it). The lines go to "preferences.txt.tmp" beside the file (beside the file a link points to)
-// first, which replaces it only once fully written, so a failed write keeps the old file; when
-// no such file can be made or put in place, the file is written in place. Writes nothing when
-// neither can be opened (no user data folder).
-void WritePreferencesFile(EditorPreferences& prefs);
+// it). The file holds either its old content or all of the new one (SaveFileWhole); a link is
+// written through. Writes nothing without the user data folder. 1 on success; else 0, and
+// failure (when given) says why.
+int WritePreferencesFile(EditorPreferences& prefs, SaveFailure* failure = nullptr);

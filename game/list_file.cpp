@@ -34,34 +34,27 @@ bool FitsOneByte(const std::vector<std::u16string_view>& lines) {
   return true;
 }
 
-// 1 when every line reached the file, 0 when a write failed, -1 when the file could not be opened.
-int WriteLinesTo(const std::u16string& path, const std::vector<std::u16string_view>& lines,
-                 bool latin1) {
-  Stream* stream = OpenStreamForWriting(path);
-  if (!stream) return -1;
-  if (!latin1) BeginUtf8Lines(stream);
+// Each line then CR LF: one byte per character, or UTF-8 behind its byte-order mark.
+std::string ListFileBytes(const std::vector<std::u16string_view>& lines, bool latin1) {
+  std::string bytes = latin1 ? "" : "\xEF\xBB\xBF";
   std::u16string text;
   for (std::u16string_view line : lines) {
-    text.assign(line);
-    WriteTextLine(stream, text);
+    if (latin1) {
+      for (char16_t c : line) bytes += char(c & 0xFF);
+    } else {
+      text.assign(line);
+      bytes += TextToUtf8(text);
+    }
+    bytes += "\r\n";
   }
-  return CloseStreamChecked(stream);
+  return bytes;
 }
 
 }  // namespace
 
-void WriteListFile(const std::u16string& path, const std::vector<std::u16string_view>& lines) {
-  if (path.empty()) return;
-  const bool latin1 = FitsOneByte(lines);
-  // A link is written through: the file it points to gets the list, and the link stays.
-  const std::u16string target = FollowLinks(path);
-  const std::u16string partial = target + u".tmp";
-  const int written = WriteLinesTo(partial, lines, latin1);
-  if (written == 1 && ReplaceFileWith(target, partial)) return;
-  if (written >= 0) RemoveFile(partial);
-  // No file can be made or renamed beside it (a folder that is not ours, holding a file that is):
-  // written in place, as the only way left. A write that failed is not tried again there.
-  if (written != 0) WriteLinesTo(target, lines, latin1);
+int WriteListFile(const std::u16string& path, const std::vector<std::u16string_view>& lines,
+                  SaveFailure* failure) {
+  return SaveFileWhole(path, ListFileBytes(lines, FitsOneByte(lines)), failure);
 }
 
 std::u16string TxtInPlaceOfDotZero(const std::u16string& path) {

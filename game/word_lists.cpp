@@ -33,13 +33,22 @@ void TakeListText(std::u16string text) {
   SourceWordList = available;
 }
 
-// The list as its file holds it: each entry, then one empty line.
-void SaveWordList(const std::u16string& path) {
+void ShowSaveFailure(const std::u16string& what, const SaveFailure& failure) {
+  ShowErrorMessage(u"Enregistrement impossible",
+                   what + u" dans « " + failure.file + u" » : " + failure.reason + u".");
+}
+
+// The list as its file holds it: each entry, then one empty line. False, once the user was told,
+// when the file could not be written.
+bool SaveWordList(const std::u16string& path) {
   std::vector<std::u16string_view> lines;
   lines.reserve(static_cast<size_t>(WordCount) + 1);
   for (int i = 0; i < WordCount; ++i) lines.push_back(WordList[i]);
   lines.push_back(u"");
-  WriteListFile(path, lines);
+  SaveFailure failure;
+  if (WriteListFile(path, lines, &failure)) return true;
+  ShowSaveFailure(u"La liste n'a pas pu être enregistrée", failure);
+  return false;
 }
 
 }  // namespace
@@ -93,7 +102,8 @@ void EditWordListWindow(int create) {
       TakeListText(GetTextAreaText(w.area, 0, -1, 1));
       const std::u16string path =
           TxtInPlaceOfDotZero(AskForFilePath(SaveTitle, FileFilter, 1, u""));
-      if (!path.empty()) SaveWordList(path);
+      // A list that could not be written stays in the window, to be saved elsewhere.
+      if (!path.empty() && !SaveWordList(path)) continue;
       break;
     }
   }
@@ -119,10 +129,17 @@ void ExportLogatomes() {
       AppendToLogatomeHistory();
       words.push_back(CurrentItem);
     }
-    WriteListFile(path, std::vector<std::u16string_view>(words.begin(), words.end()));
-    // The list editor opens the file; the game does not wait for it. The file goes as an argument
-    // of its own: put in quotes on a command line, a name holding a quote would be regrouped.
-    StartChildProcessWithFile(ListEditorCommand, path);
+    SaveFailure failure;
+    if (WriteListFile(path, std::vector<std::u16string_view>(words.begin(), words.end()),
+                      &failure)) {
+      // The list editor opens the file; the game does not wait for it. The file goes as an
+      // argument of its own: put in quotes on a command line, a name holding a quote would be
+      // regrouped.
+      StartChildProcessWithFile(ListEditorCommand, path);
+    } else {
+      // Opened, an old file or none at all would pass for the export.
+      ShowSaveFailure(u"Les logatomes n'ont pas pu être enregistrés", failure);
+    }
 
     LogatomeHistory = std::move(keptHistory);
     LogatomeHistoryCount = keptCount;

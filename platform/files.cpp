@@ -1,5 +1,5 @@
-// Paths and folders: the Documents folder, what a path is, the current folder, emptying, replacing
-// and deleting a file, and taking a path apart. "\" and "/" both separate folders.
+// Paths and folders: the Documents folder, what a path is, the current folder, emptying and
+// deleting a file, following links, and taking a path apart. "\" and "/" both separate folders.
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -66,23 +66,6 @@ int RecreateEmptyFile(const std::u16string& path) {
   int fd = open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd >= 0) close(fd);
   return GetPathKind(path) == 1 ? 1 : 0;
-}
-
-int ReplaceFileWith(const std::u16string& path, const std::u16string& newFile) {
-  if (path.empty() || newFile.empty()) return 0;
-  const std::string target = ToNativePath(path);
-  if (std::rename(ToNativePath(newFile).c_str(), target.c_str()) != 0) return 0;
-  // So that the new name itself survives a crash; the rename is done whatever this gives.
-  const size_t slash = target.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "."
-                             : slash == 0               ? "/"
-                                                        : target.substr(0, slash);
-  int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    fsync(fd);
-    close(fd);
-  }
-  return 1;
 }
 
 std::u16string FollowLinks(const std::u16string& path) {

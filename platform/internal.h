@@ -56,6 +56,9 @@ bool DecodePictureBytes(const unsigned char* data, size_t size, DecodedPicture& 
 // A picture file decoded as it is: transparency kept, no mask applied. False when unreadable.
 bool DecodePictureFile(const std::u16string& file, DecodedPicture& out);
 
+// An error number of the system as the reason told to the user, in French (system_errors.cpp).
+std::u16string SystemErrorReason(int error);
+
 // A text file's bytes as LoadTextFile gives them (text_file.cpp).
 std::u16string DecodeTextFileBytes(const std::string& bytes);
 

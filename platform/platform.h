@@ -197,9 +197,23 @@ void CloseStreamHandle(Stream* stream);
 // 1 when every WriteTextLine, the flush, the sync to the disk and the close succeeded, else 0
 // (also for a null stream).
 int CloseStreamChecked(Stream* stream);
-// Puts the file newFile in the place of path in one step (a rename: path is replaced whole or
-// left as it was, never half-written); both should be in the same folder. 1 on success.
-int ReplaceFileWith(const std::u16string& path, const std::u16string& newFile);
+// Why a save failed, for the message to the user: the file as the system names it (links
+// followed) and the reason, in French.
+struct SaveFailure {
+  std::u16string file;
+  std::u16string reason;
+};
+// Makes bytes the whole content of the file at path, or leaves the file as it was: they go to a
+// fresh file beside it (made exclusively under a name nobody can guess, never through a link),
+// which takes its place once completely written. When no file can be made there (a folder that
+// is not ours holding a file that is), the file is rewritten in place, only once room for the
+// new content is reserved, and with its old bytes put back should a write still fail. A full
+// disk, a quota and a file-size limit fail like any other write (the program is not ended); no
+// temporary file stays behind. A link is written through: the file it points to gets the
+// content, made when the link dangles. Creates no folder. 1 on success; else 0, and failure
+// (when given) says why.
+int SaveFileWhole(const std::u16string& path, std::string_view bytes,
+                  SaveFailure* failure = nullptr);
 // The file a path names once the symbolic links of its last part are followed: the path itself
 // when it is no link. The file need not exist (a dangling link gives what it points to).
 std::u16string FollowLinks(const std::u16string& path);

@@ -66,27 +66,33 @@ TEST(EditorExits, SavedFileIsWhatTheGameReads) {
   EXPECT_EQ(ListEditorCommand, u"\"/home/u/Mes outils/bloc notes\"");
 }
 
-TEST(EditorExits, SaveWithoutFileOrFolder) {
-  struct Case {
-    bool userFolder;
-    bool written;
-  } cases[] = {
-      // No file: the defaults are saved, with the notepad path for the list editor.
-      {true, true},
-      // No "Quenzari" folder: nothing is written, the game starts all the same.
-      {false, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.userFolder);
-    EditorFolder folder = BeginEditorTest(std::nullopt, c.userFolder);
-    TestClick(TestNow() + 100, 1, 200, 410);
-    ASSERT_TRUE(RunEditorMain());
-    EXPECT_EQ(TestLaunches(), std::vector<std::vector<std::string>>{GameLaunch()});
-    if (c.written) {
-      EXPECT_EQ(ReadBytes(folder.file),
-                PreferencesBytes({"960", "680", "4", "oui", "0", "C:\\Windows\\notepad.exe"}));
-    } else {
-      EXPECT_TRUE(std::filesystem::is_empty(folder.documents));
-    }
-  }
+// No file: the defaults are saved, with the notepad path for the list editor.
+TEST(EditorExits, SaveWithoutFile) {
+  EditorFolder folder = BeginEditorTest(std::nullopt);
+  TestClick(TestNow() + 100, 1, 200, 410);
+  ASSERT_TRUE(RunEditorMain());
+  EXPECT_EQ(TestLaunches(), std::vector<std::vector<std::string>>{GameLaunch()});
+  EXPECT_EQ(ReadBytes(folder.file),
+            PreferencesBytes({"960", "680", "4", "oui", "0", "C:\\Windows\\notepad.exe"}));
+  EXPECT_TRUE(TestMessages().empty());
+}
+
+// No "Quenzari" folder: nothing is written, and the user is told; the editor stays open with its
+// values instead of starting the game as if they were saved.
+TEST(EditorExits, SaveWithoutFolderIsSaidAndTheEditorStays) {
+  EditorFolder folder = BeginEditorTest(std::nullopt, false);
+  TestClick(TestNow() + 100, 1, 430, 120);  // 5 columns
+  TestClick(TestNow() + 300, 1, 200, 410);
+  TestKeyPress(TestNow() + 2000, Key::Escape);
+  ASSERT_TRUE(RunEditorMain());
+  EXPECT_TRUE(std::filesystem::is_empty(folder.documents));
+  const auto messages = TestMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, u"Enregistrement impossible");
+  EXPECT_EQ(messages[0].text, u"Les préférences n'ont pas pu être enregistrées dans « " +
+                                  TextFromUtf8(folder.file) + u" » : le dossier « " +
+                                  TextFromUtf8(folder.documents) + u"/Quenzari » n'existe pas.");
+  EXPECT_EQ(editor::Values.PanelColumns, u"5");
+  // Started once, by Escape.
+  EXPECT_EQ(TestLaunches(), std::vector<std::vector<std::string>>{GameLaunch()});
 }

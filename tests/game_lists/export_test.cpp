@@ -108,12 +108,19 @@ TEST_F(Export, FileNamesWithQuotesAndBlanksReachTheEditorWhole) {
   EXPECT_EQ(TestLaunches(), expected);
 }
 
-// Nothing can be written there, yet the list editor is still asked to open the file.
-TEST_F(Export, MissingFolderStillStartsTheEditor) {
+// Nothing can be written there: the user is told, and no old file or none is opened as if it
+// held the export.
+TEST_F(Export, MissingFolderIsSaidAndStartsNoEditor) {
   const auto file = DocumentsPath() / "Quenzari" / "absent" / "logatomes.txt";
   TestQueueFileDialogAnswer(file.u16string());
   ExportLogatomes();
   EXPECT_FALSE(std::filesystem::exists(file.parent_path()));
-  EXPECT_EQ(TestLaunches(), (std::vector<std::vector<std::string>>{{"xdg-open", file.string()}}));
+  EXPECT_TRUE(TestLaunches().empty());
+  const auto messages = TestMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, u"Enregistrement impossible");
+  EXPECT_EQ(messages[0].text, u"Les logatomes n'ont pas pu être enregistrés dans « " +
+                                  file.u16string() + u" » : le dossier « " +
+                                  file.parent_path().u16string() + u" » n'existe pas.");
   EXPECT_EQ(CurrentItem, u"mili");
 }

@@ -5,6 +5,7 @@
 #include "game/list_text.h"
 #include "game/settings.h"
 #include "game/word_lists.h"
+#include "../support/file_size_limit.h"
 #include "list_files.h"
 #include "panel_fixture.h"
 
@@ -203,10 +204,52 @@ TEST_F(ListWindow, SaveThroughALinkKeepsTheLink) {
   EXPECT_FALSE(std::filesystem::exists(folder / "classe" / "vraie.txt.tmp"));
 }
 
-TEST_F(ListWindow, UnwritablePlaceWritesNothingAndStillCloses) {
-  TestQueueFileDialogAnswer((folder / "absent" / "liste.txt").u16string());
+// A link planted where a temporary file could be expected is never written through.
+TEST_F(ListWindow, SaveNeverWritesThroughALinkPlantedBesideTheFile) {
+  WriteBytes(DocumentsPath() / "victime.txt", "intact");
+  std::filesystem::create_symlink(DocumentsPath() / "victime.txt", folder / "liste.txt.tmp");
+  TestQueueFileDialogAnswer((folder / "liste.txt").u16string());
   Run(1, u"mot", Save);
-  EXPECT_EQ(ListEntries(), std::vector<std::u16string>{u"mot"});
+  EXPECT_EQ(ReadBytes(folder / "liste.txt"), "mot\r\n\r\n");
+  EXPECT_EQ(ReadBytes(DocumentsPath() / "victime.txt"), "intact");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "liste.txt.tmp"));
+}
+
+// A list that cannot be written is said, and stays in the window to be saved elsewhere.
+TEST_F(ListWindow, FailedSaveIsSaidAndKeepsTheWindowWithItsText) {
+  const auto absent = folder / "absent" / "liste.txt";
+  TestQueueFileDialogAnswer(absent.u16string());
+  TestQueueFileDialogAnswer((folder / "liste.txt").u16string());
+  TestQueueTextAreaEdit(u"mot");
+  TestQueueButtonAction(Save);
+  TestQueueButtonAction(Save);
+  EditWordListWindow(1);
+  const auto messages = TestMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, u"Enregistrement impossible");
+  EXPECT_EQ(messages[0].text, u"La liste n'a pas pu être enregistrée dans « " + absent.u16string() +
+                                  u" » : le dossier « " + absent.parent_path().u16string() +
+                                  u" » n'existe pas.");
   EXPECT_FALSE(std::filesystem::exists(folder / "absent"));
+  EXPECT_EQ(TestDialogs().size(), 2u);
+  EXPECT_EQ(ReadBytes(folder / "liste.txt"), "mot\r\n\r\n");
   EXPECT_EQ(TestWindows().size(), 1u);
+}
+
+// Over a file-size limit the save fails like any other (the game is not ended), and the old file
+// stays whole with nothing left beside it.
+TEST_F(ListWindow, FileSizeLimitIsAFailedSave) {
+  WriteBytes(folder / "classe.txt", "ancienne liste\n");
+  TestQueueFileDialogAnswer((folder / "classe.txt").u16string());
+  {
+    FileSizeLimit limit(64);
+    Run(1, u"une liste bien plus longue que la limite de taille des fichiers\r\nfin", Save);
+  }
+  const auto messages = TestMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].text.find(u"la taille de fichier permise"), std::u16string::npos);
+  EXPECT_EQ(ReadBytes(folder / "classe.txt"), "ancienne liste\n");
+  size_t files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
+  EXPECT_EQ(files, 1u);
 }

@@ -6,7 +6,9 @@
 
 #include <climits>
 #include <filesystem>
+#include <optional>
 
+#include "../support/file_size_limit.h"
 #include "startup_support.h"
 
 namespace {
@@ -112,54 +114,89 @@ TEST(PreferencesFile, EditorWritesTwelveLatin1LinesThatReadBack) {
   EXPECT_FALSE(std::filesystem::exists(folder.partial));
 }
 
-TEST(PreferencesFile, SaveReplacesALeftoverPartialFile) {
-  PreferencesFolder folder;
-  WriteBytes(folder.file, "old\r\n");
-  WriteBytes(folder.partial, "cut off by an earlier failed sa");
-  EditorPreferences prefs = EditorDefaultPreferences();
-  WritePreferencesFile(prefs);
-  EXPECT_EQ(ReadBytes(folder.file),
-            FileOf({"960", "680", "4", "oui", "0", "C:\\Windows\\notepad.exe"}));
-  EXPECT_FALSE(std::filesystem::exists(folder.partial));
+// Whatever stands at the name an earlier version wrote beside the file, a leftover or something
+// planted there, stays as it was and the save goes on: the new content goes to a fresh file.
+TEST(PreferencesFile, SaveLeavesWhatStandsAtTheOldTemporaryName) {
+  const std::string saved = FileOf({"960", "680", "4", "oui", "0", "C:\\Windows\\notepad.exe"});
+  struct Case {
+    const char* name;
+    void (*arrange)(const PreferencesFolder&);
+  } cases[] = {
+      {"a leftover partial file",
+       [](const PreferencesFolder& f) {
+         WriteBytes(f.partial, "cut off by an earlier failed sa");
+       }},
+      {"a link to another file",
+       [](const PreferencesFolder& f) {
+         WriteBytes(f.documents + "/victime.txt", "kept");
+         std::filesystem::create_symlink(f.documents + "/victime.txt", f.partial);
+       }},
+      {"a folder",
+       [](const PreferencesFolder& f) { std::filesystem::create_directory(f.partial); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PreferencesFolder folder;
+    WriteBytes(folder.file, "old\r\n");
+    c.arrange(folder);
+    const auto before = std::filesystem::symlink_status(folder.partial).type();
+    EditorPreferences prefs = EditorDefaultPreferences();
+    EXPECT_EQ(WritePreferencesFile(prefs), 1);
+    EXPECT_EQ(ReadBytes(folder.file), saved);
+    EXPECT_EQ(std::filesystem::symlink_status(folder.partial).type(), before);
+    if (std::filesystem::exists(folder.documents + "/victime.txt")) {
+      EXPECT_EQ(ReadBytes(folder.documents + "/victime.txt"), "kept");
+    }
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& e :
+         std::filesystem::directory_iterator(folder.documents + "/Quenzari"))
+      ++entries;
+    EXPECT_EQ(entries, 2u) << "nothing but the file and what stood there";
+  }
 }
 
-// A save that cannot complete leaves the old file as it was.
+// A save that cannot complete leaves the old file as it was, says why, and leaves nothing beside.
 TEST(PreferencesFile, FailedSaveKeepsTheOldFile) {
   const std::string old = FileOf({"1024", "700", "6", "non", "1", "/usr/bin/gedit"});
   struct Case {
     const char* name;
     void (*arrange)(const PreferencesFolder&);
-    bool partialLeft;  // what stood in the way and is not the save's to remove
-    const char* needs = "/";
+    rlim_t sizeLimit;  // 0: none
+    const char16_t* reason;
   } cases[] = {
-      // Every write to /dev/full fails as on a full disk.
-      {"disk full",
-       [](const PreferencesFolder& f) { std::filesystem::create_symlink("/dev/full", f.partial); },
-       false, "/dev/full"},
+      {"file-size limit", [](const PreferencesFolder&) {}, 100,
+       u"le fichier dépasserait la taille de fichier permise"},
       {"file cannot be replaced",
        [](const PreferencesFolder& f) {
          std::filesystem::remove(f.file);
          std::filesystem::create_directory(f.file);
          WriteBytes(f.file + "/inside", "kept");
        },
-       false},
+       0, u"c'est un dossier"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (!std::filesystem::exists(c.needs)) continue;
     PreferencesFolder folder;
     WriteBytes(folder.file, old);
     c.arrange(folder);
     EditorPreferences prefs = EditorDefaultPreferences();
-    WritePreferencesFile(prefs);
-    // Reading a file that became the link to /dev/full would never end.
-    ASSERT_FALSE(std::filesystem::is_symlink(folder.file));
+    SaveFailure failure;
+    {
+      std::optional<FileSizeLimit> limit;
+      if (c.sizeLimit) limit.emplace(c.sizeLimit);
+      EXPECT_EQ(WritePreferencesFile(prefs, &failure), 0);
+    }
+    EXPECT_EQ(failure.file, TextFromUtf8(folder.file));
+    EXPECT_EQ(failure.reason, c.reason);
     if (std::filesystem::is_directory(folder.file))
       EXPECT_EQ(ReadBytes(folder.file + "/inside"), "kept");
     else
       EXPECT_EQ(ReadBytes(folder.file), old);
-    EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(folder.partial)),
-              c.partialLeft);
+    size_t entries = 0;
+    for ([[maybe_unused]] const auto& e :
+         std::filesystem::directory_iterator(folder.documents + "/Quenzari"))
+      ++entries;
+    EXPECT_EQ(entries, 1u);
   }
 }
 
@@ -170,8 +207,6 @@ TEST(PreferencesFile, WithoutRoomBesideItTheFileIsWrittenInPlace) {
     const char* name;
     void (*arrange)(const PreferencesFolder&);
   } cases[] = {
-      {"a folder stands in the partial file's place",
-       [](const PreferencesFolder& f) { std::filesystem::create_directory(f.partial); }},
       // Permissions do not hold back root, who then saves the usual way.
       {"read-only user folder, writable file",
        [](const PreferencesFolder& f) { chmod((f.documents + "/Quenzari").c_str(), 0555); }},
@@ -267,11 +302,25 @@ TEST(PreferencesFile, EmptyEditorPathIsSavedAsNotepadAndKept) {
             FileOf({"960", "680", "4", "oui", "0", "C:\\Windows\\notepad.exe"}));
 }
 
-TEST(PreferencesFile, SaveWithoutUserFolderWritesNothing) {
+// No folder is made: the save fails and says which folder is missing. So does a link into a
+// folder that does not exist.
+TEST(PreferencesFile, SaveWithoutUserFolderWritesNothingAndSaysSo) {
   PreferencesFolder folder(false);
   EditorPreferences prefs = EditorDefaultPreferences();
-  WritePreferencesFile(prefs);
+  SaveFailure failure;
+  EXPECT_EQ(WritePreferencesFile(prefs, &failure), 0);
   EXPECT_TRUE(std::filesystem::is_empty(folder.documents));
+  EXPECT_EQ(failure.file, TextFromUtf8(folder.file));
+  EXPECT_EQ(failure.reason,
+            u"le dossier « " + TextFromUtf8(folder.documents) + u"/Quenzari » n'existe pas");
+
+  PreferencesFolder linked;
+  std::filesystem::create_symlink(linked.documents + "/absent/prefs.txt", linked.file);
+  EXPECT_EQ(WritePreferencesFile(prefs, &failure), 0);
+  EXPECT_EQ(failure.file, TextFromUtf8(linked.documents + "/absent/prefs.txt"));
+  EXPECT_EQ(failure.reason,
+            u"le dossier « " + TextFromUtf8(linked.documents) + u"/absent » n'existe pas");
+  EXPECT_TRUE(std::filesystem::is_symlink(linked.file));
 }
 
 TEST(PreferencesFile, EditorDefaultsWithoutFile) {

@@ -58,22 +58,6 @@ TEST(RecreateEmptyFile, LeavesAFolderAlone) {
   EXPECT_EQ(TempFolder::Read(dir / "sub/keep.txt"), "x");
 }
 
-TEST(ReplaceFileWith, RenamesOverTheOldFileOrLeavesItAlone) {
-  TempFolder dir;
-  TempFolder::Write(dir / "prefs.txt", "old");
-  TempFolder::Write(dir / "prefs.txt.tmp", "new");
-  EXPECT_EQ(ReplaceFileWith(U16(dir.path() + "\\prefs.txt"), U16(dir.path() + "\\prefs.txt.tmp")),
-            1);
-  EXPECT_EQ(TempFolder::Read(dir / "prefs.txt"), "new");
-  EXPECT_FALSE(std::filesystem::exists(dir / "prefs.txt.tmp"));
-
-  EXPECT_EQ(ReplaceFileWith(U16(dir / "prefs.txt"), U16(dir / "missing.tmp")), 0);
-  EXPECT_EQ(TempFolder::Read(dir / "prefs.txt"), "new");
-  std::filesystem::create_directory(dir / "sub");
-  EXPECT_EQ(ReplaceFileWith(U16(dir / "sub"), U16(dir / "prefs.txt")), 0);
-  EXPECT_EQ(TempFolder::Read(dir / "prefs.txt"), "new");
-}
-
 TEST(RemoveFile, FilesOnly) {
   TempFolder dir;
   TempFolder::Write(dir / "f.tmp", "x");
