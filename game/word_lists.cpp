@@ -33,6 +33,15 @@ void TakeListText(std::u16string text) {
   SourceWordList = available;
 }
 
+// Where the list window's save dialog opens: the lists' folder, as the open dialog does, else the
+// Documents folder; never the program's folder, read-only once installed.
+std::u16string ListSaveStart() {
+  const std::u16string lists = GetDocumentsFolder() + u"\\Quenzari\\listes\\";
+  if (GetPathKind(lists) == 2) return lists;
+  const std::u16string documents = GetDocumentsFolder() + u"\\";
+  return GetPathKind(documents) == 2 ? documents : u"";
+}
+
 void ShowSaveFailure(const std::u16string& what, const SaveFailure& failure) {
   ShowErrorMessage(u"Enregistrement impossible",
                    what + u" dans « " + failure.file + u" » : " + failure.reason + u".");
@@ -101,7 +110,7 @@ void EditWordListWindow(int create) {
       // Even an empty area empties the list; the list stays replaced if the dialog is cancelled.
       TakeListText(GetTextAreaText(w.area, 0, -1, 1));
       const std::u16string path =
-          TxtInPlaceOfDotZero(AskForFilePath(SaveTitle, FileFilter, 1, u""));
+          TxtInPlaceOfDotZero(AskForFilePath(SaveTitle, FileFilter, 1, ListSaveStart()));
       // A list that could not be written stays in the window, to be saved elsewhere.
       if (!path.empty() && !SaveWordList(path)) continue;
       break;

@@ -112,7 +112,21 @@ TEST_F(ListWindow, SaveWritesEachEntryThenAnEmptyLine) {
             "cole\r\n\xE0 la mer\r\n\r\n");
   EXPECT_FALSE(std::filesystem::exists(folder / "liste.txt.tmp"));
 
-  ExpectOneDialog(u"Sauver le fichier texte sous", 1, u"");
+  ExpectOneDialog(u"Sauver le fichier texte sous", 1,
+                  GetDocumentsFolder() + u"\\Quenzari\\listes\\");
+}
+
+// Never the program's folder, which is read-only once installed.
+TEST_F(ListWindow, SaveDialogOpensInTheListsFolderElseTheDocumentsFolder) {
+  TestQueueFileDialogAnswer(u"");
+  Run(1, u"mot", Save);
+  std::filesystem::remove_all(folder);
+  TestQueueFileDialogAnswer(u"");
+  Run(1, u"mot", Save);
+  const auto dialogs = TestDialogs();
+  ASSERT_EQ(dialogs.size(), 2u);
+  EXPECT_EQ(dialogs[0].initial, GetDocumentsFolder() + u"\\Quenzari\\listes\\");
+  EXPECT_EQ(dialogs[1].initial, GetDocumentsFolder() + u"\\");
 }
 
 // Whatever the characters, a saved list reads back with the same entries.
@@ -177,7 +191,8 @@ TEST_F(ListWindow, DotZeroExtensionBecomesTxt) {
   for (const Case& c :
        {Case{folder / "liste.0", folder / "liste.txt"},
         Case{folder / "classe.03" / "liste.0", folder / "classe.03" / "liste.txt"},
-        Case{folder / "classe.03" / "version.02", folder / "classe.03" / "version.02"}}) {
+        Case{folder / "classe.03" / "version.02", folder / "classe.03" / "version.02"},
+        Case{folder / "mots10", folder / "mots10"}}) {
     TestQueueFileDialogAnswer(c.chosen.u16string());
     Run(1, u"mot", Save);
     EXPECT_EQ(ReadBytes(c.written), "mot\r\n\r\n") << c.written;
