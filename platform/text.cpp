@@ -66,6 +66,25 @@ DrawFont* FromFace(FT_Face face, int size) {
   return font;
 }
 
+// FreeType opens a font file cut off inside its outlines, and then gives every glyph empty
+// without an error: each text would vanish. The letters and digits must load with something to
+// draw. Outlines are read in font units, neither hinted nor rendered: a cut-off file loses the
+// same glyphs at every size, and the check costs little at start-up.
+bool DrawsLettersAndDigits(FT_Face face) {
+  static const char kNeeded[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  const FT_Int32 flags = FT_IS_SCALABLE(face) ? FT_LOAD_NO_SCALE : FT_LOAD_DEFAULT;
+  for (const char* c = kNeeded; *c; ++c) {
+    const FT_UInt index = FT_Get_Char_Index(face, FT_ULong(*c));
+    if (index == 0 || FT_Load_Glyph(face, index, flags) != 0) return false;
+    const FT_GlyphSlot glyph = face->glyph;
+    const bool ink = glyph->format == FT_GLYPH_FORMAT_OUTLINE
+                         ? glyph->outline.n_points > 0
+                         : glyph->bitmap.width > 0 && glyph->bitmap.rows > 0;
+    if (!ink) return false;
+  }
+  return true;
+}
+
 DrawFont* Builtin() {
   static DrawFont* font = [] {
     FT_Face face = nullptr;
@@ -148,6 +167,11 @@ DrawFont* LoadDrawFont(const std::u16string& file, int size, int style) {
     font = FromFace(face, size);
   else
     FT_Done_Face(face);
+  if (font && !DrawsLettersAndDigits(font->face)) {
+    FT_Done_Face(font->face);
+    delete font;
+    font = nullptr;
+  }
   if (!font) UnmapFile(data, length);
   return font;
 }

@@ -31,6 +31,17 @@ void BM_MeasureLine(benchmark::State& state) {
 }
 BENCHMARK(BM_MeasureLine);
 
+// Opening a font, as start-up does 24 times; every font stays loaded (nothing is freed), so the
+// runs are few.
+void BM_LoadFont(benchmark::State& state) {
+  Start();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(
+        LoadDrawFont(u"/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf",
+                     int(state.range(0)), 4));
+}
+BENCHMARK(BM_LoadFont)->Arg(16)->Arg(80)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
 // Six lines of about 50 glyphs: 300 glyphs, drawn and mirrored.
 void BM_DrawText300Glyphs(benchmark::State& state) {
   Start();

@@ -261,20 +261,24 @@ TEST(Catalogue, MissingResourcesAreNamedOnceOnTheConsole) {
   EXPECT_EQ(ReportAfterLoading(QUENZARI_RUN_DIR), "");
 }
 
-// Files that open but would hold start-up (or its memory) for far too long are unreadable like
-// missing ones, and named the same way.
-TEST(Catalogue, OverlongFilesAreNamedAsUnreadable) {
+// Files that open but would hold start-up (or its memory) for far too long, or a font cut short
+// that draws nothing, are unreadable like missing ones, and named the same way.
+TEST(Catalogue, FilesThatOpenButCannotServeAreNamedAsUnreadable) {
   const std::string program = MakeTempFolder();
   for (const char* folder : {"/images", "/sons", "/animations"})
     std::filesystem::copy(QUENZARI_RUN_DIR + std::string(folder), program + folder,
                           std::filesystem::copy_options::recursive);
+  WriteBytes(program + "/images/ar.lif", ReadBytes(program + "/images/ar.lif").substr(0, 100000));
   WriteBytes(program + "/sons/intromusiquec.lsf", SilentOgg(44100, 1, 44100LL * 1800));
   WriteBytes(program + "/images/ci.lif",
              ReadBytes(std::string(QUENZARI_FUZZ_INPUTS) +
                        "/regressions/pictures/jpeg-progressive-200-scans.jpg"));
   EXPECT_EQ(ReportAfterLoading(program),
             "Quenzari: missing or unreadable in " + program +
-                ": sons/intromusiquec.lsf, images/ci.lif; the game runs without them\n");
+                ": images/ar.lif, sons/intromusiquec.lsf, images/ci.lif; the game runs "
+                "without them\n");
+  for (DrawFont* font : {ArFont22, ArFont16, ArFont20, ArFont18}) EXPECT_EQ(font, nullptr);
+  EXPECT_NE(AriFont22, nullptr);
   EXPECT_EQ(SndIntroMusique, nullptr);
   EXPECT_NE(SndReussi, nullptr);
 }

@@ -104,6 +104,40 @@ TEST_F(TextTest, FontFormatIsToldByContent) {
   EXPECT_EQ(LoadDrawFont(u"/nonexistent/font.lif", 16, 4), nullptr);
 }
 
+// FreeType opens a font cut off inside its outlines and gives every glyph empty, without an
+// error: each label would vanish. A font that cannot draw the letters and digits is unreadable.
+TEST_F(TextTest, AFontThatDrawsNoLettersIsUnreadable) {
+  std::ifstream in(kLiberation, std::ios::binary);
+  const std::string whole(std::istreambuf_iterator<char>(in), {});
+  ASSERT_GT(whole.size(), 300000u);
+  struct Case {
+    const char* name;
+    size_t size;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"whole", whole.size(), true},
+      {"cut after the outlines (names and kerning lost)", 300000, true},
+      {"cut inside the outlines", 100000, false},
+      {"cut before the outlines", 20000, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = (dir_ / "cut.lif").string();
+    std::ofstream(file, std::ios::binary) << whole.substr(0, c.size);
+    for (int size : {16, 80}) {
+      DrawFont* font = LoadDrawFont(U16(file), size, 4);
+      EXPECT_EQ(font != nullptr, c.loads) << size;
+      if (font) {
+        ClearCanvas();
+        SelectDrawFont(font);
+        DrawTextAt(u"a", 2, 2);
+        EXPECT_GT(Ink().x1, 2) << size;
+      }
+    }
+  }
+}
+
 TEST_F(TextTest, TextSitsInItsLineBox) {
   SelectDrawFont(LoadDrawFont(U16(kLiberation), 22, 4));
   DrawTextAt(u"É", 10,
