@@ -5,6 +5,10 @@
 #
 # DIR is build/ unless given. --programs builds only Quenzari and Borvexan (with what they link
 # and the resource folders beside them); otherwise everything the configuration holds.
+#
+# DIR is configured only when it is not yet, or when an option asks for what its cache does not
+# hold: configuring takes seconds even when nothing changed, and the build configures again by
+# itself when a CMakeLists.txt did.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 targets=()
@@ -14,5 +18,29 @@ if [ "${1:-}" = --programs ]; then
 fi
 dir=${1:-$root/build}
 shift || true
-cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "$@")
+
+# Whether DIR was configured and generated from this source folder with every -DNAME=VALUE of
+# the options (the last one of a name counts); any other kind of option configures again.
+configured() {
+  local cache=$dir/CMakeCache.txt
+  [ -f "$cache" ] && [ -f "$dir/CMakeFiles/TargetDirectories.txt" ] || return 1
+  local -A want=() have=()
+  local option line name
+  for option in "${options[@]}"; do
+    [[ $option =~ ^-D([^:=]+)(:[A-Za-z]+)?=(.*)$ ]] || return 1
+    want[${BASH_REMATCH[1]}]=${BASH_REMATCH[3]}
+  done
+  while IFS= read -r line; do
+    [[ $line =~ ^([^#/:=][^:=]*):[A-Z]+=(.*)$ ]] && have[${BASH_REMATCH[1]}]=${BASH_REMATCH[2]}
+  done <"$cache"
+  [ "${have[CMAKE_HOME_DIRECTORY]:-}" = "$root" ] || return 1
+  for name in "${!want[@]}"; do
+    [ -n "${have[$name]+set}" ] && [ "${have[$name]}" = "${want[$name]}" ] || return 1
+  done
+}
+
+if ! configured; then
+  cmake -S "$root" -B "$dir" "${options[@]}"
+fi
 cmake --build "$dir" -j"$(nproc)" "${targets[@]}"
