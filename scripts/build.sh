@@ -13,7 +13,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 targets=()
 if [ "${1:-}" = --programs ]; then
-  targets=(--target Quenzari Borvexan)
+  targets=(--target programs)
   shift
 fi
 dir=${1:-$root/build}
@@ -21,10 +21,13 @@ shift || true
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "$@")
 
 # Whether DIR was configured and generated from this source folder with every -DNAME=VALUE of
-# the options (the last one of a name counts); any other kind of option configures again.
+# the options (the last one of a name counts); any other kind of option configures again. A
+# build system generated before the target asked for existed is generated again too: the build
+# would stop on the unknown target before it could notice the changed CMakeLists.txt.
 configured() {
-  local cache=$dir/CMakeCache.txt
-  [ -f "$cache" ] && [ -f "$dir/CMakeFiles/TargetDirectories.txt" ] || return 1
+  local cache=$dir/CMakeCache.txt generated=$dir/CMakeFiles/TargetDirectories.txt
+  [ -f "$cache" ] && [ -f "$generated" ] || return 1
+  [ ${#targets[@]} -eq 0 ] || grep -q "/CMakeFiles/${targets[1]}\.dir\$" "$generated" || return 1
   local -A want=() have=()
   local option line name
   for option in "${options[@]}"; do
