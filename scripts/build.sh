@@ -43,7 +43,14 @@ configured() {
   done
 }
 
+# A new build folder gets Ninja: with nothing to do it takes a tenth of Make's half second. A
+# folder keeps the generator it was made with; CMAKE_GENERATOR in the environment wins.
+generator=()
+if [ ! -f "$dir/CMakeCache.txt" ] && [ -z "${CMAKE_GENERATOR:-}" ] &&
+  command -v ninja >/dev/null; then
+  generator=(-G Ninja)
+fi
 if ! configured; then
-  cmake -S "$root" -B "$dir" "${options[@]}"
+  cmake -S "$root" -B "$dir" "${generator[@]}" "${options[@]}"
 fi
 cmake --build "$dir" -j"$(nproc)" "${targets[@]}"

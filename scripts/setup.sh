@@ -12,6 +12,7 @@ set -euo pipefail
 build_packages=(
   build-essential
   cmake
+  ninja-build
   pkg-config
   libsdl2-dev
   libfreetype-dev

@@ -38,7 +38,7 @@ stage() {
   echo "FAILED"
   if [ "${VERBOSE:-0}" != 1 ]; then
     # Build progress and passing tests say nothing about the failure.
-    grep -Ev '^\[ *[0-9]+%\]|^ *Start +[0-9]+: |Test +#[0-9]+: .* Passed' "$STAGE_OUT" | tail -n 300 || true
+    grep -Ev '^\[ *[0-9]+(%|/[0-9]+)\]|^ *Start +[0-9]+: |Test +#[0-9]+: .* Passed' "$STAGE_OUT" | tail -n 300 || true
   fi
   echo "$label failed. The whole log: $STAGE_LOG"
   exit "$rc"
