@@ -31,13 +31,17 @@ void DrawWalker(int x) {
 void DrawAntenna() {
   const int W = WindowWidth, H = WindowHeight;
   const int x = W / 2 + HalfPanel + 102, y = H - 175;
-  if (OptionsPanelOpen == 0) {
+  // The plate stands in front of the antenna, so that in a low window the antenna's tips do not
+  // cross the closed plate's "Aa" nor the open plate's lowest button: the antenna is drawn only
+  // left of, right of and below the plate. (Above it the antenna never reaches.)
+  const bool open = OptionsPanelOpen != 0;
+  const int left = open ? OptionsOpenX : OptionsPanelX;
+  const int right = left + (open ? 138 : 48);
+  const int bottom = open ? OptionsOpenY + 142 : OptionsPanelY + 44;
+  if (y >= bottom) {
     DrawImageFrame(ImgAntenna, x, y, 0);
     return;
   }
-  // The open plate stands in front of the antenna, so its lowest button shows whole: the antenna
-  // is drawn only left of, right of and below the plate.
-  const int left = OptionsOpenX, right = OptionsOpenX + 138, bottom = OptionsPanelY + 142;
   SetClipViewport(0, 0, left, H);
   DrawImageFrame(ImgAntenna, x, y, 0);
   SetClipViewport(right, 0, W - right, H);

@@ -64,13 +64,13 @@ void DrawFontCasePlate() {
     return;
   }
 
-  const int open = OptionsOpenX;
-  DrawImageFrame(ImgOptionsPlateG, open, y, 0);
-  DrawPlateButton(ImgBtnAaMinus, 1, open + 6, y + 13);
-  DrawPlateButton(ImgBtnAaPlus, 2, open + 70, y + 13);
-  DrawPlateButton(ImgBtnMaj, 3, open + 16, y + 46);
-  DrawPlateButton(ImgBtnAuto, 4, open + 16, y + 76);
-  DrawPlateButton(ImgBtnMin, 5, open + 16, y + 106);
+  const int open = OptionsOpenX, top = OptionsOpenY;
+  DrawImageFrame(ImgOptionsPlateG, open, top, 0);
+  DrawPlateButton(ImgBtnAaMinus, 1, open + 6, top + 13);
+  DrawPlateButton(ImgBtnAaPlus, 2, open + 70, top + 13);
+  DrawPlateButton(ImgBtnMaj, 3, open + 16, top + 46);
+  DrawPlateButton(ImgBtnAuto, 4, open + 16, top + 76);
+  DrawPlateButton(ImgBtnMin, 5, open + 16, top + 106);
   if (ItemShowing == 0) DrawPreview();
   OptionsPressed = 0;
   OptionsHover = 0;
@@ -80,7 +80,7 @@ void OnOptionsPlateClick() {
   const int x = ClickX;
   const int y = ClickY;
   const int px = OptionsOpenX;
-  const int py = OptionsPanelY;
+  const int py = OptionsOpenY;
   if (!(x > px && x <= px + 138 && y > py && y <= py + 142)) {
     OptionsPanelOpen = 0;
     return;

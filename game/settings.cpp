@@ -30,6 +30,7 @@ int PrevL = 0;
 int OptionsPanelX = 0;
 int OptionsPanelY = 0;
 int OptionsOpenX = 0;
+int OptionsOpenY = 0;
 int KnobX = 0;
 int KnobY = 0;
 int ErrorPictureCount = 0;
@@ -131,12 +132,16 @@ void DeriveBoardLayout() {
   PrevL = CentreL - 41;
   OptionsPanelX = HalfPanel + (w - 201) / 2 + 209;
   OptionsPanelY = h / 2 + 66;
-  // The open plate is 138 px wide; the two rightmost columns stay black.
+  // The open plate (138 x 142) keeps clear of the two rightmost columns, which stay black. Moved
+  // left that far it would cover the next arrow: it then opens below the button row, where a
+  // window of at least 520 px has room for it.
   OptionsOpenX = std::min(OptionsPanelX, w - 2 - 138);
+  OptionsOpenY = OptionsOpenX < NextR ? h / 2 + 107 : OptionsPanelY;
 
   // The knob (102 x 26) keeps its place when it clears the button row and the closed plate
-  // (48 px wide); else it goes right of the plate when there is room, else up between the board
-  // and the button row, left of the plate.
+  // (48 px wide); else it goes right of the plate when there is room. Else it hangs on the wall
+  // above the board, under the decor strip and left of the cable: the board and the button row
+  // stand 4 px apart, and below them are the keyboard, the figure, the antenna and the dials.
   KnobX = w - 200;
   KnobY = h / 2 + 60;
   const bool clear =
@@ -145,8 +150,9 @@ void DeriveBoardLayout() {
     if (OptionsPanelX + 48 + 4 + 102 <= w - 2) {
       KnobX = OptionsPanelX + 48 + 4;
     } else {
-      KnobX = std::min(w - 200, OptionsPanelX - 102);
-      KnobY = h / 2 + 47;
+      const int stripBottom = h / 4 - 96 + 39, boardTop = h / 2 - 144;
+      KnobX = w / 2 + HalfPanel + 20 - 8 - 102;
+      KnobY = (stripBottom + boardTop - 26) / 2;
     }
   }
 }

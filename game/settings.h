@@ -30,10 +30,12 @@ extern int NextR;
 extern int PrevL;
 extern int OptionsPanelX;
 extern int OptionsPanelY;
-// Where the open options plate stands: at OptionsPanelX unless that would run past the right edge.
+// Where the open options plate stands: at OptionsPanelX unless that would run past the right edge,
+// and at OptionsPanelY unless it would then cover the next arrow.
 extern int OptionsOpenX;
-// Top left of the knob: below the board's right end, or where it clears the button row and the
-// options plate when the window is narrow for the panel.
+extern int OptionsOpenY;
+// Top left of the knob: below the board's right end, or where it clears the button row, the
+// options plate and the board when the window is narrow for the panel.
 extern int KnobX;
 extern int KnobY;
 extern int ErrorPictureCount;
@@ -61,5 +63,6 @@ void ReadPreferences(Stream* stream);
 void BoundSettings();
 // PanelWidth .. MenuBottom from the bounded settings; a negative free height gives PanelRowUnit 0.
 void DerivePanelLayout();
-// OptionsPanelX, OptionsPanelY, OptionsOpenX, CentreL, NextL, NextR, PrevL, KnobX, KnobY.
+// OptionsPanelX, OptionsPanelY, OptionsOpenX, OptionsOpenY, CentreL, NextL, NextR, PrevL, KnobX,
+// KnobY.
 void DeriveBoardLayout();

@@ -196,23 +196,35 @@ TEST(PanelLooks, MissingButtonPictureLeavesEachLabelAlone) {
   }
 }
 
-// The open plate is drawn over the antenna: its lowest button shows whole.
-TEST(PanelLooks, OpenPlateShowsItsButtonsWhole) {
-  for (int width : {780, 960, 1200}) {
-    StartWith(LooksFolder(), width, 680, 4, true);
-    SCOPED_TRACE(width);
-    OptionsPanelOpen = 1;
+// The plate, closed or open, is drawn over the antenna, whose tips reach it in low windows: drawn
+// again on the finished scene it changes no pixel.
+TEST(PanelLooks, PlateShowsWholeOverTheAntenna) {
+  struct Case {
+    int width, height, columns;
+    bool open;
+  } cases[] = {
+      {780, 680, 4, true},  {960, 680, 4, true},  {1200, 680, 4, true},  {780, 520, 8, true},
+      {780, 520, 8, false}, {780, 520, 4, false}, {1024, 600, 4, false}, {960, 680, 4, false},
+  };
+  for (const Case& c : cases) {
+    StartWith(LooksFolder(), c.width, c.height, c.columns, true);
+    SCOPED_TRACE(testing::Message() << c.width << " x " << c.height << ", " << PanelColumns
+                                    << " columns, " << (c.open ? "open" : "closed"));
+    OptionsPanelOpen = c.open ? 1 : 0;
+    OptionsHover = 0;
     ItemShowing = 1;
     ClearCanvas();
     DrawBoardScene(1);
     const TestCanvas scene = TestReadCanvas();
     SetDrawColour(255, 255, 255);
-    DrawImageFrame(ImgBtnMin, OptionsOpenX + 16, OptionsPanelY + 106, 0);
+    DrawFontCasePlate();
     const TestCanvas again = TestReadCanvas();
+    const int x0 = c.open ? OptionsOpenX : OptionsPanelX,
+              y0 = c.open ? OptionsOpenY : OptionsPanelY;
+    const int w = c.open ? 138 : 48, h = c.open ? 142 : 44;
     int covered = 0;
-    for (int y = OptionsPanelY + 106; y < OptionsPanelY + 106 + ImageHeight(ImgBtnMin); ++y)
-      for (int x = OptionsOpenX + 16; x < OptionsOpenX + 16 + ImageWidth(ImgBtnMin); ++x)
-        covered += Pixel(scene, x, y) != Pixel(again, x, y);
+    for (int y = y0; y < y0 + h; ++y)
+      for (int x = x0; x < x0 + w; ++x) covered += Pixel(scene, x, y) != Pixel(again, x, y);
     EXPECT_EQ(covered, 0);
     OptionsPanelOpen = 0;
   }

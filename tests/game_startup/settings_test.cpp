@@ -61,7 +61,7 @@ TEST(Settings, LayoutNumbers) {
       {std::nullopt, 212, 106, 390, 4,   20,  64,  108, 158, 190,
        608,          638, 547, 624, 667, 506, 694, 406, 760, 400},
       // Four or five columns do not fit 520 px: six do, with the gaps closed (520 - 256 - 260 is 4).
-      // The knob would lie on the next arrow and the plate: it goes between the board and the row.
+      // The knob would lie on the next arrow and the plate: it goes up on the wall, over the board.
       {FileOf("780", "520", "4"),
        302,
        151,
@@ -80,8 +80,8 @@ TEST(Settings, LayoutNumbers) {
        461,
        649,
        326,
-       547,
-       307},
+       451,
+       81},
       // 640 - 256 - 390 is negative: the gaps close, and four columns still fit.
       {FileOf("960", "640", "4"),
        212,
@@ -142,8 +142,8 @@ TEST(Settings, LayoutNumbers) {
        506,
        694,
        326,
-       580,
-       307},
+       496,
+       81},
       // Six columns at 960: the closed plate would lie on the knob, which moves right of it.
       {FileOf("960", "680", "6"),
        302,
@@ -285,8 +285,34 @@ TEST(Settings, BoardControlsDoNotOverlap) {
         EXPECT_FALSE(opener.Meets(row));
         EXPECT_GE(KnobX, PanelWidth);
         EXPECT_LE(KnobX + 102, w - 2);
-        EXPECT_GE(OptionsOpenX, NextR - 40);
+        // The open plate leaves the button row's arrows and their clicks alone.
+        const int b = (w - 78) / 2 + HalfPanel;
+        const Area open{OptionsOpenX, OptionsOpenY, OptionsOpenX + 137, OptionsOpenY + 141};
+        const Area nextArrow{b + 80, h / 2 + 77, b + 80 + 38, h / 2 + 77 + 25};
+        EXPECT_FALSE(open.Meets(row));
+        EXPECT_FALSE(open.Meets(nextArrow));
         EXPECT_LE(OptionsOpenX + 138, w - 2);
+        EXPECT_LE(OptionsOpenY + 142, h);
+        // The knob's picture stands clear of the board's pieces, drawn or painted in the scene.
+        const Area drawn{KnobX, KnobY, KnobX + 101, KnobY + 25};
+        const int figureX = 3 * PanelWidth / 4 + w / 4 - 100;
+        const struct {
+          const char* name;
+          Area area;
+        } pieces[] = {
+            {"board", {PanelWidth + 30, h / 2 - 144, w - 31, h / 2 + 51}},
+            {"button row", {b - 61, h / 2 + 56, b - 61 + 200, h / 2 + 56 + 65}},
+            {"closed plate",
+             {OptionsPanelX, OptionsPanelY, OptionsPanelX + 47, OptionsPanelY + 43}},
+            {"antenna", {w / 2 + HalfPanel + 102, h - 175, w / 2 + HalfPanel + 145, h - 64}},
+            {"dials", {w - 120, h - 164, w - 5, h - 61}},
+            {"keyboard", {figureX - 12, h - 180, figureX - 12 + 223, h - 61}},
+            {"figure", {figureX, h - 290, figureX + 110, h - 61}},
+            {"decor strip", {PanelWidth + 80, h / 4 - 96, PanelWidth + 208, h / 4 - 58}},
+            {"cable", {w / 2 + HalfPanel + 20, 0, w / 2 + HalfPanel + 55, 299}},
+            {"top right boxes", {w - 108, 0, w - 1, 130}},
+        };
+        for (const auto& piece : pieces) EXPECT_FALSE(drawn.Meets(piece.area)) << piece.name;
         if (w - 200 + 1 >= NextR && w - 200 >= OptionsPanelX + 48) {
           EXPECT_EQ(KnobX, w - 200);
           EXPECT_EQ(KnobY, h / 2 + 60);
