@@ -12,8 +12,9 @@ extern "C" __attribute__((visibility("default"))) const NativeBackend* QuenzariN
     t.showErrorMessage = wx_backend::ShowErrorMessage;
     t.pumpEvents = PumpToolkit;
     t.shutdown = [] {
-      KeepClipboardAtExit();
-      EndSharedToolkit();
+      // After a copy the toolkit is left to the end of the process: wx's teardown destroys its
+      // clipboard widget, and GTK then clears the clipboard even when the manager holds it now.
+      if (!KeepClipboardAtExit()) EndSharedToolkit();
     };
     return t;
   }();

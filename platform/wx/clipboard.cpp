@@ -19,10 +19,12 @@ void CopyToClipboard(const std::string& utf8) {
   wxTheClipboard->Close();
 }
 
-void KeepClipboardAtExit() {
+bool KeepClipboardAtExit() {
+  if (!copiedThisRun || !wxTheApp) return false;
   // Without a clipboard manager this returns at once; with one, GTK waits (bounded) for it to
   // take the text.
-  if (copiedThisRun && wxTheApp) wxTheClipboard->Flush();
+  wxTheClipboard->Flush();
+  return true;
 }
 
 }  // namespace platform_internal

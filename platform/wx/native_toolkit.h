@@ -28,9 +28,9 @@ void SettleToolkit();
 // no native window or dialog runs a loop of its own. Nothing before the toolkit is up.
 void PumpToolkit();
 // Clipboard (clipboard.cpp): puts a text (UTF-8) on the clipboard; at exit, hands the text copied
-// in this run to the desktop's clipboard manager, where one runs.
+// in this run to the desktop's clipboard manager, where one runs (true when there was a copy).
 void CopyToClipboard(const std::string& utf8);
-void KeepClipboardAtExit();
+bool KeepClipboardAtExit();
 // A text of the program for wx.
 wxString ToWx(const std::u16string& text);
 
