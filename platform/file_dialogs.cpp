@@ -147,6 +147,6 @@ std::u16string AskForFilePath(const std::u16string& title, const std::u16string&
   if (!native->askForFilePath(request, answer)) return u"";
   std::u16string chosen;
   if (!answer.empty()) chosen = PathFromNative(DialogAnswerToNative(FromUtf8(answer), save != 0));
-  FlushPendingInput();
+  NativeWindowEnded();
   return chosen;
 }

@@ -177,15 +177,30 @@ void PumpInput() {
   PumpNativeToolkit();
 }
 
+// Keys, buttons, the pointer, text, touch and gestures: SDL numbers them in one range, the window's
+// own events (exposures, the close box) and SDL_QUIT outside it.
+void DropQueuedSdlInput() {
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);
+}
+
 void FlushPendingInput() {
   if (TestModeOn()) {
     DeliverScripted();
   } else if (SDL_WasInit(SDL_INIT_EVENTS)) {
-    SDL_PumpEvents();
-    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    DropQueuedSdlInput();
   }
-  ClearKeys();
-  ClearButtons();
+  // Their releases may have gone with the dropped input.
+  for (bool& h : In().keyHeld) h = false;
+  for (bool& h : In().buttonHeld) h = false;
+}
+
+void PumpWindowEventsOnly() {
+  if (TestModeOn() || !SDL_WasInit(SDL_INIT_EVENTS)) return;
+  DropQueuedSdlInput();
+  // Peeked, not polled: a poll would pump again and let new input in.
+  SDL_Event e;
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) HandleSdlEvent(e);
 }
 
 }  // namespace platform_internal

@@ -19,9 +19,20 @@ void AdvanceVirtualMicros(uint64_t us);
 // Throws TestProgramExit{true} once the virtual clock has passed TestStopAt's time.
 void CheckTestStop();
 
-// Input (input.cpp): drops every pending press and held state, and whatever input queued up in
-// the window system meanwhile (called when a native window or dialog ends).
+// Input (input.cpp). A native window or dialog ended: the input that queued up in the window
+// system for the drawing window while it was open is dropped, and held states are forgotten;
+// presses counted before it opened stay pending, the window's own events are kept.
 void FlushPendingInput();
+// While a native window or dialog is open: the window's own events are taken in (its close box,
+// its exposures), the input that came for it is dropped.
+void PumpWindowEventsOnly();
+
+// The drawing window (window.cpp). Called by the native back end every few milliseconds while its
+// loops hold the thread: the window shows its last frame again wherever the window system lost it.
+void KeepWindowShown();
+// Whenever a native window or dialog ends: FlushPendingInput, and the next present shows the
+// canvas again, since whatever covered the window may have left its picture there.
+void NativeWindowEnded();
 
 // The native back end (native_backend.cpp): runs the toolkit's pending work, the answers to other
 // programs' clipboard requests among it, when the back end is loaded; called as input is polled.

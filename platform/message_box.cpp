@@ -25,7 +25,7 @@ void ShowErrorMessage(const std::u16string& title, const std::u16string& text) {
     if (c == '\n') c = ' ';
   std::fprintf(stderr, "%s\n", line.c_str());
   if (const NativeBackend* native = LoadNativeBackend())
-    if (native->showErrorMessage(title, text)) FlushPendingInput();
+    if (native->showErrorMessage(title, text)) NativeWindowEnded();
 }
 
 std::vector<TestMessageRecord> TestMessages() { return messages; }

@@ -38,6 +38,7 @@ const NativeBackend* Load() {
     return nullptr;
   }
   AddExitHook(ShutdownBackend);
+  table->setRepaint(KeepWindowShown);
   return table;
 }
 

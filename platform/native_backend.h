@@ -53,6 +53,9 @@ struct NativeBackend {
   // Runs the toolkit's pending work without waiting (from the program's own loop).
   void (*pumpEvents)();
   void (*shutdown)();  // at exit: ends the toolkit when it is up
+  // Given once, when the module is loaded: what the module calls every few milliseconds while
+  // one of its windows or dialogs holds the thread, so that the drawing window stays shown.
+  void (*setRepaint)(void (*repaint)());
 };
 
 // The back end, loaded on the first call; null when it cannot be loaded (said once on stderr).

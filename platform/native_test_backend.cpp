@@ -196,7 +196,7 @@ std::u16string AskForFilePath(const std::u16string& title, const std::u16string&
     answer = std::move(s.dialogAnswers.front());
     s.dialogAnswers.pop_front();
   }
-  FlushPendingInput();
+  NativeWindowEnded();
   return answer;
 }
 

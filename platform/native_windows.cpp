@@ -183,5 +183,5 @@ void FreeGadget(Gadget* window) {
   } else {
     native->free(window, currentEventSource);
   }
-  if (wasWindow) FlushPendingInput();
+  if (wasWindow) NativeWindowEnded();
 }

@@ -240,6 +240,8 @@ std::u16string StripFolder(const std::u16string& path);
 std::u16string StripExtension(const std::u16string& path);
 // The system's open (save 0) or save (save 1) dialog. filter: "label:ext;label:ext", ext "*" for
 // all files (several extensions of one label joined by ","). Returns the chosen path, or "".
+// Input that queued up for the drawing window while the dialog was open is dropped; presses
+// counted before it stay pending.
 std::u16string AskForFilePath(const std::u16string& title, const std::u16string& filter, int save,
                               const std::u16string& initial);
 
@@ -295,7 +297,7 @@ struct SizePickerLayout {
   int buttonX = 0, buttonY = 0, buttonWidth = 0, buttonHeight = 0;
 };
 // Opens the frame at (0, 0) and runs the toolkit's event loop until it closes; the drawing window
-// is not redrawn meanwhile (chosen may present frames). The button calls chosen with the frame's
+// keeps showing its last frame meanwhile (chosen may present frames). The button calls chosen with the frame's
 // outer size, title bar and borders included as the window manager draws them, then closes the
 // frame; the close box closes it with no call. Input that queued up for the drawing window
 // meanwhile is dropped. Returns 0 when no frame could be shown (no display), else 1.
@@ -344,5 +346,6 @@ void WaitForEvent();
 int CurrentEventId();
 Gadget* CurrentEventSource();
 // Closes and destroys the window with everything in it. Afterwards input that queued up for the
-// drawing window while the native window was open is dropped.
+// drawing window while the native window was open is dropped; presses counted before it stay
+// pending. The drawing window keeps showing its last frame while a native window is open.
 void FreeGadget(Gadget* window);

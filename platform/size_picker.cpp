@@ -41,7 +41,7 @@ void RunTestSizePicker(const SizePickerLayout& layout, void (*chosen)(int, int))
   // The real frame cannot be made smaller than its minimum.
   if (answer.confirm && chosen)
     chosen(std::max(answer.w, layout.minWidth), std::max(answer.h, layout.minHeight));
-  FlushPendingInput();
+  NativeWindowEnded();
 }
 
 }  // namespace
@@ -53,7 +53,7 @@ int RunSizePicker(const SizePickerLayout& layout, void (*chosen)(int outerWidth,
   }
   const NativeBackend* native = LoadNativeBackend();
   bool shown = native && native->runSizePicker(layout, chosen);
-  FlushPendingInput();
+  NativeWindowEnded();
   return shown ? 1 : 0;
 }
 

@@ -253,6 +253,16 @@ void WaitForRefresh() {
   std::this_thread::sleep_for(std::chrono::microseconds(next - now));
 }
 
+void ShowCanvas() {
+  WindowState& s = Win();
+  s.exposed = false;
+  SDL_SetRenderTarget(s.renderer, nullptr);
+  SDL_RenderCopy(s.renderer, s.canvas, nullptr, nullptr);
+  SDL_RenderPresent(s.renderer);
+  SDL_SetRenderTarget(s.renderer, s.canvas);
+  ForgetRasterClip();
+}
+
 void PresentReal(int sync) {
   WindowState& s = Win();
   if (!s.renderer) {
@@ -271,12 +281,7 @@ void PresentReal(int sync) {
       SDL_RenderSetVSync(s.renderer, vsync);
       s.vsync = vsync;
     }
-    s.exposed = false;
-    SDL_SetRenderTarget(s.renderer, nullptr);
-    SDL_RenderCopy(s.renderer, s.canvas, nullptr, nullptr);
-    SDL_RenderPresent(s.renderer);
-    SDL_SetRenderTarget(s.renderer, s.canvas);
-    ForgetRasterClip();
+    ShowCanvas();
     if (sync == 1 && s.softwareSync) WaitForRefresh();
     if (sync == 1 && !s.softwareSync) s.refreshAt = RealMicros();  // it waited for a refresh
   } else if (sync == 1) {
@@ -301,6 +306,19 @@ void ResetWindowForTest() {
 
 SDL_Renderer* CanvasRenderer() { return Win().renderer; }
 void NoteWindowExposed() { Win().exposed = true; }
+
+// The canvas holds the last frame: nothing draws while a native window is open.
+void KeepWindowShown() {
+  WindowState& s = Win();
+  if (TestModeOn() || !s.window || !s.renderer) return;
+  PumpWindowEventsOnly();
+  if (s.exposed) ShowCanvas();
+}
+
+void NativeWindowEnded() {
+  FlushPendingInput();
+  NoteWindowExposed();
+}
 int CanvasWidth() { return Win().w; }
 int CanvasHeight() { return Win().h; }
 

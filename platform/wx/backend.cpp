@@ -16,6 +16,7 @@ extern "C" __attribute__((visibility("default"))) const NativeBackend* QuenzariN
       // clipboard widget, and GTK then clears the clipboard even when the manager holds it now.
       if (!KeepClipboardAtExit()) EndSharedToolkit();
     };
+    t.setRepaint = SetCallerRepaint;
     return t;
   }();
   return &table;

@@ -17,6 +17,7 @@ bool wx_backend::AskForFilePath(const FileDialogRequest& request, std::string& c
                         request.wildcard.empty() ? wxString(wxFileSelectorDefaultWildcardStr)
                                                  : wxString::FromUTF8(request.wildcard),
                         style);
+    KeepCallerShown shown;
     if (dialog.ShowModal() == wxID_OK) chosen = std::string(dialog.GetPath().utf8_str());
   }
   SettleToolkit();

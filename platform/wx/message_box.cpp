@@ -22,6 +22,7 @@ bool wx_backend::ShowErrorMessage(const std::u16string& title, const std::u16str
   {
     wxMessageDialog dialog(NewestShownWindow(), ToWx(text), ToWx(title),
                            wxOK | wxICON_ERROR | wxCENTRE);
+    KeepCallerShown shown;
     dialog.ShowModal();
   }
   SettleToolkit();

@@ -6,6 +6,7 @@
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/timer.h>
 
 #include "platform/internal.h"
 #include "platform/wx/native_toolkit.h"
@@ -26,6 +27,18 @@ class NativeApp : public wxApp {
 enum class ToolkitState { Untried, Ready, Unavailable };
 ToolkitState state = ToolkitState::Untried;
 
+void (*callerRepaint)() = nullptr;
+
+// Often enough that an uncovered part of the drawing window never stays blank to the eye.
+constexpr int kRepaintMillis = 25;
+
+class RepaintTimer : public wxTimer {
+ public:
+  void Notify() override {
+    if (callerRepaint) callerRepaint();
+  }
+};
+
 // Starts wx with app as its application object (wx owns it from here, also on failure).
 bool StartToolkitWith(wxApp* app) {
   // No wxIMPLEMENT_APP: each run chooses its application object.
@@ -44,6 +57,16 @@ bool StartToolkitWith(wxApp* app) {
 namespace platform_internal {
 
 wxString ToWx(const std::u16string& text) { return wxString::FromUTF8(ToUtf8(text)); }
+
+void SetCallerRepaint(void (*repaint)()) { callerRepaint = repaint; }
+
+KeepCallerShown::KeepCallerShown() {
+  if (!callerRepaint || !wxTheApp) return;
+  timer_ = std::make_unique<RepaintTimer>();
+  timer_->Start(kRepaintMillis);
+}
+
+KeepCallerShown::~KeepCallerShown() = default;
 
 void EndSharedToolkit() {
   if (state == ToolkitState::Ready) {
@@ -81,7 +104,10 @@ bool RunOwnApplication(wxApp* (*makeApp)()) {
     state = ToolkitState::Unavailable;
     return false;
   }
-  if (wxTheApp->CallOnInit()) wxTheApp->OnRun();
+  if (wxTheApp->CallOnInit()) {
+    KeepCallerShown shown;
+    wxTheApp->OnRun();
+  }
   wxTheApp->OnExit();
   wxEntryCleanup();  // deletes the application with whatever windows it left
   return true;

@@ -1,12 +1,14 @@
 // What the parts of the native back end's module share. Private to platform/wx/.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/native_backend.h"
 
 class wxApp;
 class wxString;
+class wxTimer;
 
 namespace platform_internal {
 
@@ -33,6 +35,22 @@ void CopyToClipboard(const std::string& utf8);
 bool KeepClipboardAtExit();
 // A text of the program for wx.
 wxString ToWx(const std::u16string& text);
+
+// The platform's repaint of its drawing window (the table's setRepaint).
+void SetCallerRepaint(void (*repaint)());
+// While one lives, whatever wx loop runs calls the platform's repaint every few milliseconds: the
+// drawing window is not the toolkit's, and while a native window or dialog holds the thread nothing
+// else answers the window system when it loses that window's picture. Only while wx is up.
+class KeepCallerShown {
+ public:
+  KeepCallerShown();
+  ~KeepCallerShown();
+  KeepCallerShown(const KeepCallerShown&) = delete;
+  KeepCallerShown& operator=(const KeepCallerShown&) = delete;
+
+ private:
+  std::unique_ptr<wxTimer> timer_;
+};
 
 // The entries of the table, each in the file of its concern.
 namespace wx_backend {

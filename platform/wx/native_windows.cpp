@@ -144,6 +144,7 @@ void ShowPlaced(wxFrame* frame, wxWindow* inner, int x, int y, int w, int h) {
     const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(400);
     wxGUIEventLoop loop;
     wxEventLoopActivator active(&loop);
+    KeepCallerShown kept;
     auto pumpUntil = [&](auto done) {
       while (!done() && Clock::now() < deadline)
         if (!loop.Pending())
@@ -401,6 +402,7 @@ void WaitForWxEvent(int& id, Gadget*& source) {
     s.activeLoop = &loop;
     {
       wxEventLoopActivator active(&loop);
+      KeepCallerShown shown;
       loop.Run();
     }
     s.activeLoop = nullptr;

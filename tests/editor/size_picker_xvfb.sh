@@ -78,6 +78,20 @@ done
 sleep 0.5
 xdotool windowactivate --sync "$dialog" key Escape
 wait_gone '^Sélectionner un programme$'
+# The editor shows its whole screen again, not the picture the dialog left over it: spots of its
+# background colour all over the window.
+pixel() { convert "$1" -format '%[pixel:p{'"$2"'}]' info: | sed 's/srgba\?(\([0-9,]*\)).*/\1/'; }
+drawn=0
+for _ in $(seq 30); do
+  sleep 0.1
+  import -window "$editor" "$work/after_dialog.png" 2>/dev/null || continue
+  drawn=1
+  for spot in 30,100 100,440 300,375 450,440 500,305 560,30 560,160; do
+    [ "$(pixel "$work/after_dialog.png" "$spot")" = "80,60,80" ] || drawn=0
+  done
+  [ $drawn = 0 ] || break
+done
+[ $drawn = 1 ] || { cp "$work/after_dialog.png" "$shot"; fail "the editor's window is not drawn again after the dialog (see $shot)"; }
 
 stage="size picker"
 # First opening: the frame opens at 780 x 540 outside; the close box changes nothing.

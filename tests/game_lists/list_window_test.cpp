@@ -268,3 +268,28 @@ TEST_F(ListWindow, FileSizeLimitIsAFailedSave) {
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) ++files;
   EXPECT_EQ(files, 1u);
 }
+
+// The window leaves mouse and keyboard as they were: a press pending before it is still there
+// after it, whichever way it ends (the save's own dialog included).
+TEST_F(ListWindow, PressesPendingBeforeItStayPending) {
+  struct Case {
+    const char* what;
+    std::u16string action;
+    const char16_t* dialogAnswer;  // null: no dialog
+  } cases[] = {
+      {"cancel", Cancel, nullptr},
+      {"close box", u"", nullptr},
+      {"use", Use, nullptr},
+      {"save", Save, u""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TestKeyPress(TestNow(), Key::Space);
+    TestClick(TestNow(), 1, 300, 300);
+    TestAdvance(5);
+    if (c.dialogAnswer) TestQueueFileDialogAnswer(c.dialogAnswer);
+    Run(0, u"neuf", c.action);
+    EXPECT_EQ(TakeKeyPressCount(Key::Space), 1);
+    EXPECT_EQ(TakeButtonPressCount(1), 1);
+  }
+}
