@@ -76,6 +76,12 @@ void SavePreferencesAndStartGame() {
 }
 
 void StartGameAndExit() {
-  OpenWithShell(WindowsName::GameProgram);
+  // The editor ends all the same: every way out of it would try the game again and fail again,
+  // so staying would only keep the user from leaving. Saying so is what was missing.
+  StartFailure failure;
+  if (!OpenWithShell(WindowsName::GameProgram, &failure))
+    ShowErrorMessage(
+        u"Démarrage impossible",
+        u"Le jeu n'a pas pu être lancé (« " + failure.program + u" ») : " + failure.reason + u".");
   ExitProgram();
 }

@@ -9,5 +9,6 @@ void PickEditorProgram();
 // written (its folder missing, a full disk) is said in a message box, and the editor stays open
 // with its values.
 void SavePreferencesAndStartGame();
-// Every way out of the editor: starts the game, then ends the program; nothing is saved.
+// Every way out of the editor: starts the game, then ends the program; nothing is saved. A game
+// that cannot start is said in a message box first.
 [[noreturn]] void StartGameAndExit();

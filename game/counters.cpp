@@ -157,9 +157,14 @@ void OnCountersClick() {
 
   if (y >= 13 && y <= 27) {
     if (x >= 13 && x <= 27) {
-      // The editor starts the game again when it ends; nothing is saved here.
-      OpenWithShell(WindowsName::EditorProgram);
-      ExitProgram();
+      // The editor starts the game again when it ends; nothing is saved here. When it cannot
+      // start, the game stays, rather than leave the user with neither program.
+      StartFailure failure;
+      if (OpenWithShell(WindowsName::EditorProgram, &failure)) ExitProgram();
+      ShowErrorMessage(u"Démarrage impossible",
+                       u"Le programme des préférences n'a pas pu être "
+                       u"lancé (« " +
+                           failure.program + u" ») : " + failure.reason + u".");
     }
     if (x >= 29 && x <= 43) ClearSelection();
     return;

@@ -257,9 +257,16 @@ void ShowErrorMessage(const std::u16string& title, const std::u16string& text);
 // ---------------------------------------------------------------------------------------------
 // Processes.
 
+// Why a program could not start, for the message to the user: the program file and the reason,
+// in French.
+struct StartFailure {
+  std::u16string program;
+  std::u16string reason;
+};
 // "Quenzari.exe" / "Borvexan.exe" start the sibling program from the program's folder; any other
-// name is handed to xdg-open. Returns 1 when something was started.
-int OpenWithShell(const std::u16string& name);
+// name is handed to xdg-open. Returns 1 when something was started; else 0, and failure (when
+// given) says why.
+int OpenWithShell(const std::u16string& name, StartFailure* failure = nullptr);
 // Starts a detached process from the whole command line: double quotes group a program or an
 // argument holding blanks; no shell is involved. The program "C:\Windows\notepad.exe" stands for
 // the desktop's default editor (xdg-open). Never waited for, never left as a zombie.

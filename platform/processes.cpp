@@ -20,8 +20,12 @@ using namespace platform_internal;
 namespace {
 
 std::vector<std::vector<std::string>> launches;
+int refusedWith = 0;  // test mode: the error every launch fails with, 0 for none
 
-void ForgetLaunches() { launches.clear(); }
+void ForgetLaunches() {
+  launches.clear();
+  refusedWith = 0;
+}
 [[maybe_unused]] const bool registered = (AddTestModeBeginHook(ForgetLaunches), true);
 
 char16_t LowerAscii(char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; }
@@ -59,11 +63,13 @@ namespace {
 
 // Forks twice so the program is a child of no one of ours: the middle process exits at once and
 // is reaped here, and the grandchild is re-parented. A close-on-exec pipe tells whether exec
-// succeeded.
-bool SpawnDetached(const std::vector<std::string>& args) {
+// succeeded, and if not, why (error).
+bool SpawnDetached(const std::vector<std::string>& args, int& error) {
+  error = ENOENT;
   if (args.empty()) return false;
   std::string file = ResolveProgram(args[0]);
   if (file.empty()) return false;
+  error = EAGAIN;
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -107,21 +113,31 @@ bool SpawnDetached(const std::vector<std::string>& args) {
   while ((reaped = waitpid(middle, &status, 0)) < 0 && errno == EINTR) {}
   // With SIGCHLD ignored the middle process reaps itself and only the pipe can tell.
   bool middleOk = reaped != middle || (WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  int error = 0;
+  int execError = 0;
   ssize_t got;
-  do got = read(pipeFds[0], &error, sizeof error);
+  do got = read(pipeFds[0], &execError, sizeof execError);
   while (got < 0 && errno == EINTR);
   close(pipeFds[0]);
+  if (got > 0) error = execError;
   return middleOk && got == 0;  // end of file: the pipe closed on a successful exec
 }
 
-bool Launch(std::vector<std::string> args) {
+bool Launch(std::vector<std::string> args, int& error) {
+  error = ENOENT;
   if (args.empty()) return false;
   if (TestModeOn()) {
+    if ((error = refusedWith) != 0) return false;
     launches.push_back(std::move(args));
     return true;
   }
-  return SpawnDetached(args);
+  return SpawnDetached(args, error);
+}
+
+// Why a program could not start, as the user is told.
+std::u16string StartReason(int error) {
+  if (error == ENOENT) return u"le programme est introuvable";
+  if (error == EACCES) return u"le fichier n'est pas exécutable (droits insuffisants)";
+  return SystemErrorReason(error);
 }
 
 }  // namespace
@@ -242,29 +258,41 @@ std::vector<std::string> ChildProcessArguments(const std::u16string& commandLine
 
 }  // namespace platform_internal
 
-int OpenWithShell(const std::u16string& name) {
+int OpenWithShell(const std::u16string& name, StartFailure* failure) {
+  if (failure) *failure = StartFailure{};
+  int error = 0;
   struct Sibling {
     const char16_t* windows;
     const char* linux;
   };
   for (Sibling s : {Sibling{WindowsName::GameProgram, WindowsName::GameProgramLinux},
                     Sibling{WindowsName::EditorProgram, WindowsName::EditorProgramLinux}}) {
-    if (SameIgnoringCase(name, s.windows))
-      return Launch({PathToNative(GetProgramFolder()) + "/" + s.linux}) ? 1 : 0;
+    if (SameIgnoringCase(name, s.windows)) {
+      const std::string program = PathToNative(GetProgramFolder()) + "/" + s.linux;
+      if (Launch({program}, error)) return 1;
+      if (failure) *failure = StartFailure{PathFromNative(program), StartReason(error)};
+      return 0;
+    }
   }
   if (name.empty()) return 0;
-  return Launch({"xdg-open", ToNativePath(name)}) ? 1 : 0;
+  if (Launch({"xdg-open", ToNativePath(name)}, error)) return 1;
+  if (failure) *failure = StartFailure{u"xdg-open", StartReason(error)};
+  return 0;
 }
 
 int StartChildProcess(const std::u16string& commandLine, int flags) {
-  return Launch(ChildProcessArguments(commandLine)) ? 1 : 0;
+  int error = 0;
+  return Launch(ChildProcessArguments(commandLine), error) ? 1 : 0;
 }
 
 int StartChildProcessWithFile(const std::u16string& commandLine, const std::u16string& file) {
   std::vector<std::string> args = ChildProcessArguments(commandLine);
   if (args.empty()) return 0;
   args.push_back(ToNativePath(file));
-  return Launch(std::move(args)) ? 1 : 0;
+  int error = 0;
+  return Launch(std::move(args), error) ? 1 : 0;
 }
+
+void TestRefuseLaunches(int error) { refusedWith = error; }
 
 std::vector<std::vector<std::string>> TestLaunches() { return launches; }

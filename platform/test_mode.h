@@ -100,6 +100,9 @@ struct TestDialogRecord {
 };
 std::vector<TestDialogRecord> TestDialogs();           // every dialog asked for
 std::vector<std::vector<std::string>> TestLaunches();  // argument vectors that would start
+// From now on every program start fails with this system error (ENOENT: no such program), and
+// is not recorded; 0 lets them start again. A new run lets them start.
+void TestRefuseLaunches(int error);
 std::u16string TestClipboard();
 // Every error message box shown, in order (nothing goes to stderr in test mode).
 struct TestMessageRecord {

@@ -2,6 +2,7 @@
 // game then reads as it does at start-up.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "editor/editor_screen.h"
@@ -95,4 +96,18 @@ TEST(EditorExits, SaveWithoutFolderIsSaidAndTheEditorStays) {
   EXPECT_EQ(editor::Values.PanelColumns, u"5");
   // Started once, by Escape.
   EXPECT_EQ(TestLaunches(), std::vector<std::vector<std::string>>{GameLaunch()});
+}
+
+// A game that cannot start is said before the editor ends: every way out would try it again.
+TEST(EditorExits, GameThatCannotStartIsSaid) {
+  BeginEditorTest(Old);
+  TestRefuseLaunches(EACCES);
+  TestKeyPress(TestNow() + 100, Key::Escape);
+  ASSERT_TRUE(RunEditorMain());
+  const auto messages = TestMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, u"Démarrage impossible");
+  EXPECT_EQ(messages[0].text, u"Le jeu n'a pas pu être lancé (« " + GetProgramFolder() +
+                                  u"/Quenzari ») : le fichier n'est pas exécutable (droits "
+                                  u"insuffisants).");
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 
 #include "game/counters.h"
@@ -233,6 +234,22 @@ TEST(Counters, EditorIconStartsTheEditorAndEnds) {
   SetClick(28, 20);
   OnCountersClick();
   EXPECT_EQ(TestLaunches().size(), 1u);
+}
+
+// An editor that cannot start is said, and the game stays rather than leave the user with
+// neither program.
+TEST(Counters, EditorIconWithNoEditorSaysSoAndTheGameStays) {
+  BeginPanelTest();
+  TestRefuseLaunches(ENOENT);
+  SetClick(13, 27);
+  OnCountersClick();
+  const auto messages = TestMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].title, u"Démarrage impossible");
+  EXPECT_EQ(messages[0].text, u"Le programme des préférences n'a pas pu être lancé (« " +
+                                  GetProgramFolder() +
+                                  u"/Borvexan ») : le programme est "
+                                  u"introuvable.");
 }
 
 TEST(Counters, ExportNeedsAConsonantAndAVowel) {

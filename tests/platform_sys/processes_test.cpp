@@ -129,6 +129,29 @@ TEST(StartChildProcess, ReportsWhatCannotStart) {
   EXPECT_EQ(OurZombies(), 0);
 }
 
+// The sibling program missing or not executable: what and why, for the message to the user.
+TEST(OpenWithShell, SaysWhySiblingCannotStart) {
+  const std::string sibling = TextToUtf8(GetProgramFolder()) + "/Borvexan";
+  ASSERT_FALSE(std::filesystem::exists(sibling));
+  struct Case {
+    const char* name;
+    bool present;
+    const char16_t* reason;
+  } cases[] = {
+      {"missing", false, u"le programme est introuvable"},
+      {"not executable", true, u"le fichier n'est pas exécutable (droits insuffisants)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.present) TempFolder::Write(sibling, "#!/bin/sh\n");
+    StartFailure failure;
+    EXPECT_EQ(OpenWithShell(u"Borvexan.exe", &failure), 0);
+    std::filesystem::remove(sibling);
+    EXPECT_EQ(failure.program, U16(sibling));
+    EXPECT_EQ(failure.reason, c.reason);
+  }
+}
+
 // The list editor named in the preferences may sit in a folder unpacked from a Windows zip
 // archive, and the file it opens too.
 TEST(StartChildProcess, ProgramAndFileInFoldersThatAreNotUtf8) {
