@@ -9,6 +9,13 @@
 
 namespace platform_internal {
 
+// The frame a window manager will put around a new window (window_frame.cpp): asked once, all 0
+// where none says it.
+struct WindowFrame {
+  int left = 0, right = 0, top = 0, bottom = 0;
+};
+WindowFrame NewWindowFrame();
+
 // Test mode (test_mode.cpp).
 bool TestModeOn();
 const TestModeConfig& TestConfig();

@@ -77,7 +77,8 @@ void SetWindowIcon(const std::u16string& file);
 // flags are accepted for the callers' sake (always 60 and 0). Returns 1 on success.
 int OpenGraphicsWindow(int width, int height, int depth, int hertz, int flags);
 // The largest client area a window can have on the desktop: the usable bounds of the display the
-// window opens on (panels and docks left out). Both 0 when no display answers.
+// window opens on (panels and docks left out), less the frame the window manager says it puts
+// around a window. Both 0 when no display answers.
 void GetUsableDesktopSize(int* width, int* height);
 // Shows the frame drawn so far. 1 waits for vertical sync, 0 does not wait, -1 paces in software
 // to 60 frames a second. The drawing is kept after a present (the next frame draws over it).

@@ -6,6 +6,7 @@
 #include <dirent.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -186,9 +187,19 @@ int OpenRealWindow(int w, int h) {
     std::fprintf(stderr, "no video: %s\n", SDL_GetError());
     return 0;
   }
+  // Where a window manager says its frame, the frame is centred on the usable area: an X11 window
+  // manager puts the frame's corner where the window asks to be, so a window asking to be
+  // centred would have its frame's bottom under the screen's edge when it is as high as it may be.
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  const WindowFrame frame = NewWindowFrame();
+  SDL_Rect bounds;
+  if ((frame.left || frame.right || frame.top || frame.bottom) &&
+      SDL_GetDisplayUsableBounds(0, &bounds) == 0) {
+    x = bounds.x + std::max(0, (bounds.w - (w + frame.left + frame.right)) / 2);
+    y = bounds.y + std::max(0, (bounds.h - (h + frame.top + frame.bottom)) / 2);
+  }
   // Shown once it has its icon, so the desktop never shows it with another.
-  s.window = SDL_CreateWindow(ToUtf8(s.title).c_str(), SDL_WINDOWPOS_CENTERED,
-                              SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_HIDDEN);
+  s.window = SDL_CreateWindow(ToUtf8(s.title).c_str(), x, y, w, h, SDL_WINDOW_HIDDEN);
   if (!s.window) {
     std::fprintf(stderr, "cannot open the window: %s\n", SDL_GetError());
     return 0;
@@ -341,8 +352,11 @@ void GetUsableDesktopSize(int* width, int* height) {
   }
   SDL_Rect bounds;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || SDL_GetDisplayUsableBounds(0, &bounds) != 0) return;
-  *width = bounds.w;
-  *height = bounds.h;
+  // The window manager's frame must fit the usable area too, or its bottom lies under the
+  // screen's edge.
+  const WindowFrame frame = NewWindowFrame();
+  *width = bounds.w - frame.left - frame.right;
+  *height = bounds.h - frame.top - frame.bottom;
 }
 
 void SetWindowIcon(const std::u16string& file) {
