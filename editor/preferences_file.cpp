@@ -102,11 +102,15 @@ std::u16string FromUtf8Bytes(const std::u16string& line) {
   return text;
 }
 
+// What is kept of a line: far past any value that can be used (a number, a program's path, which
+// the system caps at 4,096 bytes), so that a huge line costs no memory.
+constexpr size_t MostLineCharacters = 65536;
+
 }  // namespace
 
 PreferencesLines ReadPreferencesLines(Stream* stream) {
   PreferencesLines lines;
-  for (auto& line : lines) line = ReadTextLine(stream);
+  for (auto& line : lines) line = ReadTextLineUpTo(stream, MostLineCharacters);
   CloseStreamHandle(stream);
   if (lines[0].starts_with(Utf8Mark)) {
     lines[0].erase(0, Utf8Mark.size());

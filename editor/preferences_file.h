@@ -27,8 +27,9 @@ std::u16string PreferencesFilePath();
 // does not fit in 32 bits saturates at INT32_MAX (or INT32_MIN when negated).
 int ParseInt(std::u16string_view text);
 
-// Twelve ReadTextLine calls (lines past the end read ""), then the stream is closed. A file that
-// starts with the UTF-8 byte-order mark is read as UTF-8.
+// Twelve lines read as ReadTextLine reads them (lines past the end read ""), each kept to its
+// first 65,536 characters, then the stream is closed. A file that starts with the UTF-8
+// byte-order mark is read as UTF-8.
 PreferencesLines ReadPreferencesLines(Stream* stream);
 
 // True when the line means "oui": it starts with a small or capital o.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "game/word_list_store.h"
 
@@ -12,6 +13,21 @@
 // an accent typed as a combining mark stays with its letter. At most WordListMaxCount entries:
 // the lines after those are ignored.
 WordListStore CutListText(std::u16string text);
+
+// A list text that comes a piece at a time (a file as it is read), cut as CutListText cuts the
+// whole of it: CutListPiece for each piece in order, then EndListCut.
+struct ListTextCut {
+  WordListStore list;
+  std::u16string pending;  // what came after the last line end, not yet composed
+  size_t lineStart = 0;    // where the line being cut starts in list.chars
+  bool tookAny = false;    // some character came
+  bool outOfRoom = false;  // the characters reached what the entry ends can count
+};
+void CutListPiece(ListTextCut& cut, std::u16string_view piece);
+// True once the list holds all it can: nothing that comes later changes it.
+bool ListCutFull(const ListTextCut& cut);
+// The list, and the cut made empty for another text.
+WordListStore EndListCut(ListTextCut& cut);
 
 // Every entry followed by CR LF.
 std::u16string ListAreaText(const WordListStore& list);

@@ -26,8 +26,8 @@ const std::u16string UseLabel = u"Utiliser dans le jeu";
 const std::u16string CancelLabel = u"Annuler les modifications";
 
 // A list with no entry is no list: the chooser never draws from it.
-void TakeListText(std::u16string text) {
-  ReplaceWordList(CutListText(std::move(text)));
+void TakeList(WordListStore list) {
+  ReplaceWordList(std::move(list));
   const std::uint8_t available = WordCount >= 1 ? 1 : 0;
   WordListLoaded = available;
   SourceWordList = available;
@@ -68,11 +68,16 @@ void LoadWordList() {
   ChangeWorkingDir(GetDocumentsFolder() + u"\\Quenzari\\listes\\");
   const std::u16string path = AskForFilePath(OpenTitle, FileFilter, 0, u"");
   int readable = 0;
-  std::u16string text;
-  if (!path.empty()) text = LoadTextFile(path, &readable);
-  if (readable && !text.empty()) {
+  ListTextCut cut;
+  // Read only as far as the list can use: the lines past its last entry change nothing.
+  if (!path.empty())
+    readable = ReadTextFilePieces(path, [&cut](std::u16string_view piece) {
+      CutListPiece(cut, piece);
+      return !ListCutFull(cut);
+    });
+  if (readable && cut.tookAny) {
     NextListIndex = 0;
-    TakeListText(std::move(text));
+    TakeList(EndListCut(cut));
   } else if (!hadList) {
     // Cancelled, unreadable or empty: a list loaded before stays as it was.
     WordListLoaded = 0;
@@ -103,12 +108,12 @@ void EditWordListWindow(int create) {
     if (source == cancel) break;
     if (source == use) {
       std::u16string text = GetTextAreaText(w.area, 0, -1, 1);
-      if (text != u"" && text != u" ") TakeListText(std::move(text));
+      if (text != u"" && text != u" ") TakeList(CutListText(std::move(text)));
       break;
     }
     if (source == save) {
       // Even an empty area empties the list; the list stays replaced if the dialog is cancelled.
-      TakeListText(GetTextAreaText(w.area, 0, -1, 1));
+      TakeList(CutListText(GetTextAreaText(w.area, 0, -1, 1)));
       const std::u16string path =
           TxtInPlaceOfDotZero(AskForFilePath(SaveTitle, FileFilter, 1, ListSaveStart()));
       // A list that could not be written stays in the window, to be saved elsewhere.

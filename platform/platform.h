@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -188,6 +189,9 @@ Stream* OpenFileForReading(const std::u16string& path);
 Stream* OpenStreamForWriting(const std::u16string& path);
 // Bytes up to LF, NUL or the end; CR dropped; one character per byte. "" at the end.
 std::u16string ReadTextLine(Stream* stream);
+// ReadTextLine keeping at most the line's first most characters: the rest of it is read and
+// dropped, so the next call still reads the next line.
+std::u16string ReadTextLineUpTo(Stream* stream, size_t most);
 // The low byte of each character, then CR LF (after BeginUtf8Lines: the text in UTF-8).
 void WriteTextLine(Stream* stream, const std::u16string& text);
 // Writes the UTF-8 byte-order mark and makes the stream's later lines UTF-8, so that LoadTextFile
@@ -231,6 +235,13 @@ int ChangeWorkingDir(const std::u16string& path);
 // character per byte. Malformed sequences decode to U+FFFD. ok is set to 0 when the file cannot
 // be opened (and "" is returned).
 std::u16string LoadTextFile(const std::u16string& path, int* ok = nullptr);
+// The text LoadTextFile gives, handed to take a piece at a time, in order, until take returns
+// false: nothing more of the file is then read or decoded, so a caller that can use only its
+// start holds no more than that. (A file with no mark is first read through, undecoded, as far as
+// it takes to tell UTF-8 from Latin-1.) 0 when the file cannot be opened or a read fails; take
+// may then have had some of the text.
+int ReadTextFilePieces(const std::u16string& path,
+                       const std::function<bool(std::u16string_view)>& take);
 // Characters that stand for one byte each (a line about to be written one byte per character):
 // 0 when all are ASCII, 1 when the bytes are well-formed UTF-8 beyond ASCII (a file of such lines
 // with no mark reads back as UTF-8), -1 otherwise (also for a character above 255).

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -226,18 +227,23 @@ Stream* OpenStreamForWriting(const std::u16string& path) {
   return new Stream{f, false};
 }
 
-std::u16string ReadTextLine(Stream* stream) {
-  std::u16string line;
-  if (!stream || stream->atEnd) return line;
+std::u16string ReadTextLine(Stream* stream) { return ReadTextLineUpTo(stream, SIZE_MAX); }
+
+std::u16string ReadTextLineUpTo(Stream* stream, size_t most) {
+  std::string bytes;
+  if (!stream || stream->atEnd) return u"";
   for (;;) {
-    int c = std::getc(stream->file);
+    const int c = getc_unlocked(stream->file);
     if (c == EOF) {
       stream->atEnd = true;  // and every later line reads as ""
       break;
     }
     if (c == '\n' || c == 0) break;
-    if (c != '\r') line += char16_t(c);
+    if (c != '\r' && bytes.size() < most) bytes += char(c);
   }
+  std::u16string line(bytes.size(), u'\0');
+  std::transform(bytes.begin(), bytes.end(), line.begin(),
+                 [](char b) { return char16_t(static_cast<unsigned char>(b)); });
   return line;
 }
 
@@ -302,56 +308,83 @@ std::u16string DecodeTextFileBytes(const std::string& bytes) {
 
 }  // namespace platform_internal
 
-std::u16string LoadTextFile(const std::u16string& path, int* ok) {
-  if (ok) *ok = 0;
-  const int fd = path.empty() ? -1 : OpenRegularFileForReading(ToNativePath(path));
-  if (fd < 0) return u"";
-  // Decoded piece by piece into a text reserved at the file's size (no encoding gives more
-  // characters than bytes): a class list of megabytes is never held twice, and the memory it
-  // takes is touched once.
-  std::u16string out;
-  struct stat st;
-  if (fstat(fd, &st) == 0 && st.st_size > 0)
-    out.reserve(std::min<size_t>(size_t(st.st_size), size_t(1) << 28));
-  std::string pending;
-  std::optional<FileDecoder> decoder;
-  // A file with no mark is read as Latin-1 while its bytes are checked; when they turn out to be
-  // UTF-8 beyond ASCII, it is read again as UTF-8 (from the page cache: the second pass is cheap).
-  std::optional<Utf8Check> unmarked;
-  bool again = false;
-  char buffer[65536];
+namespace {
+
+// read() again when a signal cut it short; -1 on an error.
+ssize_t ReadSome(int fd, char* buffer, size_t size) {
   for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {  // a read error: nothing was loaded
-      close(fd);
-      return u"";
-    }
-    const bool end = n == 0;
-    pending.append(buffer, size_t(n));
-    if (!decoder) {
-      if (!end && pending.size() < 3) continue;
-      Encoding encoding = Encoding::Latin1;
-      const size_t mark = ReadMark(pending, encoding);
-      pending.erase(0, mark);
-      if (mark == 0 && !again) unmarked.emplace();
-      decoder.emplace(again ? Encoding::Utf8 : encoding);
-      if (!decoder->Ready()) break;
-    }
-    if (unmarked && unmarked->StillUtf8()) unmarked->Feed(pending);
-    pending.erase(0, decoder->Decode(pending, end, out));
-    if (end && unmarked && unmarked->Utf8BeyondAscii() && lseek(fd, 0, SEEK_SET) == 0) {
-      out.clear();
-      pending.clear();
-      decoder.reset();
-      unmarked.reset();
-      again = true;
-      continue;
-    }
-    if (end) break;
+    const ssize_t n = read(fd, buffer, size);
+    if (n >= 0 || errno != EINTR) return n;
   }
+}
+
+// The encoding of a file with no mark, from its first bytes and all the rest; the check stops at
+// the first byte that is not UTF-8, after which nothing changes the answer. Nothing is decoded,
+// and the file is read from its start again afterwards.
+std::optional<Encoding> CheckUnmarked(std::string_view first, int fd, char* buffer, size_t size) {
+  Utf8Check check;
+  check.Feed(first);
+  while (check.StillUtf8()) {
+    const ssize_t n = ReadSome(fd, buffer, size);
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    check.Feed(std::string_view(buffer, size_t(n)));
+  }
+  if (lseek(fd, 0, SEEK_SET) != 0) return std::nullopt;
+  return check.Utf8BeyondAscii() ? Encoding::Utf8 : Encoding::Latin1;
+}
+
+bool DecodePieces(int fd, const std::function<bool(std::u16string_view)>& take) {
+  char buffer[65536];
+  std::string pending;
+  while (pending.size() < 3) {
+    const ssize_t n = ReadSome(fd, buffer, sizeof buffer);
+    if (n < 0) return false;
+    if (n == 0) break;
+    pending.append(buffer, size_t(n));
+  }
+  Encoding encoding = Encoding::Latin1;
+  const size_t mark = ReadMark(pending, encoding);
+  pending.erase(0, mark);
+  if (mark == 0) {
+    const std::optional<Encoding> unmarked = CheckUnmarked(pending, fd, buffer, sizeof buffer);
+    if (!unmarked) return false;
+    encoding = *unmarked;
+    pending.clear();
+  }
+  FileDecoder decoder(encoding);
+  if (!decoder.Ready()) return false;
+  std::u16string piece;
+  for (bool end = false; !end;) {
+    const ssize_t n = ReadSome(fd, buffer, sizeof buffer);
+    if (n < 0) return false;
+    end = n == 0;
+    pending.append(buffer, size_t(n));
+    piece.clear();
+    pending.erase(0, decoder.Decode(pending, end, piece));
+    if (!piece.empty() && !take(piece)) break;  // nothing further is read
+  }
+  return true;
+}
+
+}  // namespace
+
+int ReadTextFilePieces(const std::u16string& path,
+                       const std::function<bool(std::u16string_view)>& take) {
+  const int fd = path.empty() ? -1 : OpenRegularFileForReading(ToNativePath(path));
+  if (fd < 0) return 0;
+  const bool ok = DecodePieces(fd, take);
   close(fd);
-  if (!decoder || !decoder->Ready()) return u"";
-  if (ok) *ok = 1;
-  return out;
+  return ok ? 1 : 0;
+}
+
+std::u16string LoadTextFile(const std::u16string& path, int* ok) {
+  std::u16string text;
+  const int read = ReadTextFilePieces(path, [&text](std::u16string_view piece) {
+    text += piece;
+    return true;
+  });
+  if (ok) *ok = read;
+  if (!read) text.clear();  // a read error: nothing was loaded
+  return text;
 }

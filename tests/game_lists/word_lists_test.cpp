@@ -103,6 +103,41 @@ TEST_F(LoadList, TextWithoutEntriesLeavesNoList) {
   EXPECT_EQ(RecentWindowSize, 0);
 }
 
+// The list keeps its first entries whatever follows them, and reading stops there: what the file
+// holds past the cut changes nothing, but for the bytes that tell UTF-8 from Latin-1 in a file
+// with no mark, which are all of them.
+TEST_F(LoadList, FileOverTheCutKeepsTheSameEntries) {
+  const std::string accented = NumberedLines("\xC3\xA9l\xC3\xA8ve ", 450'000);
+  const std::string latin1 = NumberedLines("\xE9l\xE8ve ", 450'000);
+  std::string utf16;
+  for (char c : NumberedLines("mot ", 450'000)) utf16 += std::string{c, '\0'};
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::u16string stem;
+  } cases[] = {
+      {"marked UTF-8", "\xEF\xBB\xBF" + accented, u"élève "},
+      {"unmarked UTF-8", accented, u"élève "},
+      {"unmarked UTF-8 but its last byte", accented + "\xE9", u"\u00C3\u00A9l\u00C3\u00A8ve "},
+      {"Latin-1", latin1, u"élève "},
+      {"UTF-16 little-endian", "\xFF\xFE" + utf16, u"mot "},
+      {"lines cut by empty ones and lone spaces",
+       "\xEF\xBB\xBF" + std::string(70'000, '\n') + " \r\n" + accented, u"élève "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(listes / "immense.txt", c.bytes);
+    Load((listes / "immense.txt").u16string());
+    ASSERT_EQ(WordCount, WordListMaxCount);
+    const bool carried = c.bytes.find(" \r\n") != std::string::npos;
+    EXPECT_EQ(WordList[0], (carried ? u" " : u"") + c.stem + u"1");
+    for (int i = 1; i < WordListMaxCount; i += 7919)
+      EXPECT_EQ(WordList[i], c.stem + TextFromUtf8(std::to_string(i + 1)));
+    EXPECT_EQ(WordList[WordListMaxCount - 1], c.stem + u"399998");
+    EXPECT_EQ(WordList.chars.size(), size_t(WordList.ends.back()));
+  }
+}
+
 TEST_F(LoadList, LargeClassListKeepsItsFirstEntries) {
   WriteBytes(listes / "immense.txt", NumberedLines("e", 399'999));
   Load((listes / "immense.txt").u16string());

@@ -371,3 +371,21 @@ TEST(PreferencesFile, NulByteEndsAValueLine) {
   EXPECT_EQ(prefs.WindowWidth, 800);
   EXPECT_EQ(prefs.WindowHeight, 700);
 }
+
+// A huge line costs no memory: what is kept of it is far past anything usable, and the lines
+// after it are still read in their places (the game reads the same lines).
+TEST(PreferencesFile, HugeLinesKeepTheirStartAndTheLinesAfterThem) {
+  PreferencesFolder folder;
+  const std::string label(3'000'000, 'L');
+  const std::string path = "/usr/bin/" + std::string(100'000, 'e');
+  WriteBytes(folder.file, label + "\r\n 1024" + std::string(100'000, ' ') + "px\r\n" + label +
+                              "\r\n700\r\n\r\n" + std::string(70'000, '6') + "\r\n\r\noui\r\n\r\n" +
+                              "2\r\n\r\n" + path + "\r\n");
+  EditorPreferences prefs = ReadEditorPreferences();
+  EXPECT_EQ(prefs.WindowWidth, 1024);
+  EXPECT_EQ(prefs.WindowHeight, 700);
+  EXPECT_EQ(prefs.PanelColumns, std::u16string(65'536, u'6'));
+  EXPECT_EQ(prefs.DecorOn, u"oui");
+  EXPECT_EQ(prefs.FrameSkip, u"2");
+  EXPECT_EQ(prefs.ListEditorPath, TextFromUtf8(path.substr(0, 65'536)));
+}

@@ -286,6 +286,32 @@ TEST(LoadTextFile, PiecesJoinWithoutChangingTheText) {
   }
 }
 
+// The pieces make the text LoadTextFile gives, and once the taker has had enough nothing more
+// comes.
+TEST(ReadTextFilePieces, GivesTheTextUntilTheTakerStops) {
+  TempFolder dir;
+  std::string bytes = "\xEF\xBB\xBF";
+  for (int n = 0; n < 100'000; ++n) bytes += "ligne \xC3\xA9 " + std::to_string(n) + "\r\n";
+  TempFolder::Write(dir / "long.txt", bytes);
+  const std::u16string path = U16(dir / "long.txt");
+  std::u16string joined;
+  int pieces = 0;
+  EXPECT_EQ(ReadTextFilePieces(path,
+                               [&](std::u16string_view piece) {
+                                 joined += piece;
+                                 return ++pieces > 0;
+                               }),
+            1);
+  EXPECT_GT(pieces, 1);
+  EXPECT_EQ(joined, LoadTextFile(path));
+
+  int taken = 0;
+  EXPECT_EQ(ReadTextFilePieces(path, [&](std::u16string_view) { return ++taken < 2; }), 1);
+  EXPECT_EQ(taken, 2);
+  EXPECT_EQ(ReadTextFilePieces(U16(dir / "absent.txt"), [](std::u16string_view) { return true; }),
+            0);
+}
+
 TEST(LoadTextFile, UnopenableGivesNotOk) {
   TempFolder dir;
   int ok = -1;
