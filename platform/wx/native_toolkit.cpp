@@ -2,7 +2,14 @@
 // whole run of an application object of the caller's own (the editor's size picker). wx runs in
 // the program's own thread beside SDL; the shared application's windows and dialogs run local
 // event loops, so only an application of the caller's own enters wx's main loop.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/log.h>
@@ -39,13 +46,24 @@ class RepaintTimer : public wxTimer {
   }
 };
 
+// The running program's file name. SDL names its window's class after it, and GTK its windows'
+// class after the program name it starts with: so all of a program's windows share one class.
+std::string ProgramFileName() {
+  char path[4096];
+  const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+  if (n <= 0) return program_invocation_short_name;
+  path[n] = '\0';
+  const char* slash = std::strrchr(path, '/');
+  return slash ? slash + 1 : path;
+}
+
 // Starts wx with app as its application object (wx owns it from here, also on failure).
 bool StartToolkitWith(wxApp* app) {
   // No wxIMPLEMENT_APP: each run chooses its application object.
   wxApp::SetInstance(app);
   static int argc = 1;
-  static char name[] = "quenzari";
-  static char* argv[] = {name, nullptr};
+  static std::string name = ProgramFileName();
+  static char* argv[] = {name.data(), nullptr};
   if (!wxEntryStart(argc, argv)) return false;  // no display; wxEntryStart has cleaned up
   // Diagnostics go to the console, never into message boxes over the program.
   delete wxLog::SetActiveTarget(new wxLogStderr);
@@ -57,6 +75,26 @@ bool StartToolkitWith(wxApp* app) {
 namespace platform_internal {
 
 wxString ToWx(const std::u16string& text) { return wxString::FromUTF8(ToUtf8(text)); }
+
+// The desktop's button font is wider than the one the layout was drawn for, and its theme pads a
+// label more: a label that would be cut at the button's width gets a smaller size of that font,
+// with a few pixels to spare on each side (the theme lets a label use its padding).
+void FitLabel(wxButton* button, int width) {
+  const int room = width - 12;
+  const wxString label = button->GetLabel();
+  wxFont font = button->GetFont();
+  auto textWidth = [&] {
+    int w = 0, h = 0;
+    button->GetTextExtent(label, &w, &h, nullptr, nullptr, &font);
+    return w;
+  };
+  if (textWidth() <= room) return;
+  for (double points = font.GetFractionalPointSize(); points > 6 && textWidth() > room;) {
+    points -= 0.25;
+    font.SetFractionalPointSize(points);
+  }
+  button->SetFont(font);
+}
 
 void SetCallerRepaint(void (*repaint)()) { callerRepaint = repaint; }
 

@@ -7,6 +7,7 @@
 #include "platform/native_backend.h"
 
 class wxApp;
+class wxButton;
 class wxString;
 class wxTimer;
 
@@ -35,6 +36,9 @@ void CopyToClipboard(const std::string& utf8);
 bool KeepClipboardAtExit();
 // A text of the program for wx.
 wxString ToWx(const std::u16string& text);
+
+// Shrinks the button's font where its label would be cut at the button's width.
+void FitLabel(wxButton* button, int width);
 
 // The platform's repaint of its drawing window (the table's setRepaint).
 void SetCallerRepaint(void (*repaint)());

@@ -197,26 +197,6 @@ Gadget* CreateWxWindow(const std::u16string& title, int x, int y, int w, int h) 
   return g;
 }
 
-// The desktop's button font is wider than the one the layout was drawn for, and its theme pads a
-// label more: a label that would be cut at the button's width gets a smaller size of that font,
-// with a few pixels to spare on each side (the theme lets a label use its padding).
-void FitLabel(wxButton* button, int width) {
-  const int room = width - 12;
-  const wxString label = button->GetLabel();
-  wxFont font = button->GetFont();
-  auto textWidth = [&] {
-    int w = 0, h = 0;
-    button->GetTextExtent(label, &w, &h, nullptr, nullptr, &font);
-    return w;
-  };
-  if (textWidth() <= room) return;
-  for (double points = font.GetFractionalPointSize(); points > 6 && textWidth() > room;) {
-    points -= 0.25;
-    font.SetFractionalPointSize(points);
-  }
-  button->SetFont(font);
-}
-
 Gadget* CreateWxChild(GadgetKind kind, const std::u16string& text, int x, int y, int w, int h,
                       Gadget* window) {
   if (!IsLiveWx(window) || window->kind != GadgetKind::Window) return nullptr;

@@ -98,6 +98,9 @@ stage="size picker"
 picker=$(open_picker)
 sleep 0.5
 [ "$(outer_size "$picker")" = "780 540" ] || fail "first opening at $(outer_size "$picker"), not 780 540"
+# The editor's own class, as its drawing window has, so the desktop groups them.
+[ "$(xprop -id "$picker" WM_CLASS)" = "$(xprop -id "$editor" WM_CLASS)" ] ||
+  fail "the frame's $(xprop -id "$picker" WM_CLASS) is not the editor's $(xprop -id "$editor" WM_CLASS)"
 # It cannot be made smaller than 780 x 530 outside.
 xdotool windowsize "$picker" 400 300
 sleep 0.5
@@ -161,3 +164,35 @@ wait_gone '^Borvexan$'
 # The file is as the save left it.
 [ "$(sed -n 2p "$prefs" | tr -d '\r')" = "$width" ] || fail "Escape changed the file"
 echo "handed over both ways"
+
+stage="scaled desktop"
+# On a desktop scaled twice (GDK_SCALE=2) the frame is still measured in the device pixels the
+# game's window opens in: it opens at about 780 x 540 of them, and saves the size it covers.
+kill "$(xdotool getwindowpid "$game")"
+wait_gone '^Quenzari$'
+GDK_SCALE=2 "$bin/Borvexan" >"$work/editor.log" 2>&1 &
+editor_pid=$!
+started+=("$editor_pid")
+editor=$(wait_window '^Borvexan$')
+sleep 0.5
+# wx sizes the frame in logical pixels and counts the window manager's frame in them: a device
+# pixel or two may differ, a factor of two may not.
+near() { [ $(($1 - $2)) -le "$3" ] && [ $(($2 - $1)) -le "$3" ]; }
+picker=$(open_picker)
+sleep 0.5
+read -r ow oh <<<"$(outer_size "$picker")"
+near "$ow" 780 4 && near "$oh" 540 4 || fail "first opening at $ow x $oh device pixels, not 780 x 540"
+xdotool windowsize "$picker" 1200 800
+sleep 0.5
+read -r ow oh <<<"$(outer_size "$picker")"
+xdotool mousemove --window "$picker" 390 238 click 1
+wait_gone '^Réglez la fenêtre'
+xdotool mousemove --window "$editor" 200 410 click 1
+for _ in $(seq 100); do kill -0 "$editor_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$editor_pid" 2>/dev/null && fail "the editor did not end after saving"
+width=$(sed -n 2p "$prefs" | tr -d '\r')
+height=$(sed -n 4p "$prefs" | tr -d '\r')
+near "$width" "$(floor8 $((ow - 12)))" 8 || fail "saved width $width for a frame $ow device pixels wide"
+near "$height" "$(floor8 $((oh - 32)))" 8 || fail "saved height $height for a frame $oh device pixels high"
+started+=("$(xdotool getwindowpid "$(wait_window '^Quenzari$')")")
+echo "scaled: frame $ow x $oh device pixels outside gave $width x $height"
