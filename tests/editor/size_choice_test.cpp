@@ -24,6 +24,8 @@ TEST(SizeChoice, ConfirmedFrameGivesTheWindowSize) {
       {780, 530, 768, 496, 780, 530},
       {780, 540, 768, 504, 780, 540},
       {1921, 1081, 1904, 1048, 1921, 1081},
+      // 991 x 671 before lowering: one pixel less taken off would give the next multiple of 8.
+      {1003, 703, 984, 664, 1003, 703},
       // Smaller than the frame can be made: its minimum.
       {600, 400, 768, 496, 780, 530},
   };
