@@ -21,7 +21,8 @@ bool SameEntries(const WordListStore& a, const WordListStore& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
-  const WordListStore list = CutListText(platform_internal::DecodeTextFileBytes(bytes));
+  const std::u16string text = platform_internal::DecodeTextFileBytes(bytes);
+  const WordListStore list = CutListText(text);
   if (list.Count() > WordListMaxCount) __builtin_trap();
   uint32_t previous = 0;
   for (int i = 0; i < list.Count(); ++i) {
@@ -34,5 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (list.Count() > 0 && list.ends.back() != list.chars.size()) __builtin_trap();
   if (!SameEntries(list, CutListText(ListAreaText(list)))) __builtin_trap();
+  // Cut as it comes from a file, in pieces whose sizes the first byte sets, the text gives the
+  // same entries.
+  ListTextCut cut;
+  const size_t step = size > 0 ? 1 + data[0] % 97 : 1;
+  for (size_t at = 0; at < text.size(); at += step)
+    CutListPiece(cut, std::u16string_view(text).substr(at, step));
+  if (!SameEntries(list, EndListCut(cut))) __builtin_trap();
   return 0;
 }
