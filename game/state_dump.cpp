@@ -1,9 +1,9 @@
 #include "game/state_dump.h"
 
-#include "game/input_dispatch.h"
-#include "game/item_chooser.h"
-#include "game/screen_stack.h"
-#include "game/series.h"
+#include "game/series/input_dispatch.h"
+#include "game/series/item_chooser.h"
+#include "game/series/screen_stack.h"
+#include "game/series/series.h"
 #include "game/settings.h"
 #include "phonics/phonics_state.h"
 #include "platform/platform.h"

@@ -5,7 +5,7 @@
 
 #include <ctime>
 
-#include "game/animation_state.h"
+#include "game/scenes/animation_state.h"
 #include "game/settings.h"
 #include "platform/platform.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/list_text.h"
+#include "game/lists/list_text.h"
 #include "platform/internal.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/item_chooser.h"
+#include "game/series/item_chooser.h"
 #include "platform/platform.h"
 #include "platform/test_mode.h"
 

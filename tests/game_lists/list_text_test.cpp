@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/list_text.h"
+#include "game/lists/list_text.h"
 #include "platform/platform.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The results window: its text, its layout, its two buttons and close box.
 #include <gtest/gtest.h>
 
-#include "game/results_window.h"
-#include "game/series.h"
+#include "game/lists/results_window.h"
+#include "game/series/series.h"
 #include "game/settings.h"
 #include "panel_fixture.h"
 

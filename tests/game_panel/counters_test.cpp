@@ -3,12 +3,12 @@
 #include <cerrno>
 #include <cmath>
 
-#include "game/counters.h"
-#include "game/input_dispatch.h"
-#include "game/item_chooser.h"
-#include "game/letter_panel.h"
+#include "game/panel/counters.h"
+#include "game/series/input_dispatch.h"
+#include "game/series/item_chooser.h"
+#include "game/panel/letter_panel.h"
 #include "game/resources.h"
-#include "game/series.h"
+#include "game/series/series.h"
 #include "game/settings.h"
 #include "panel_fixture.h"
 #include "phonics/phonics_state.h"

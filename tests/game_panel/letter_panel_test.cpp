@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "game/input_dispatch.h"
-#include "game/letter_panel.h"
-#include "game/panel_menus.h"
+#include "game/series/input_dispatch.h"
+#include "game/panel/letter_panel.h"
+#include "game/panel/panel_menus.h"
 #include "game/resources.h"
 #include "game/settings.h"
 #include "panel_fixture.h"

@@ -4,12 +4,12 @@
 #include <array>
 #include <vector>
 
-#include "game/input_dispatch.h"
-#include "game/options_plate.h"
+#include "game/series/input_dispatch.h"
+#include "game/panel/options_plate.h"
 #include "game/resources.h"
-#include "game/series.h"
+#include "game/series/series.h"
 #include "game/settings.h"
-#include "game/word_fitting.h"
+#include "game/series/word_fitting.h"
 #include "panel_fixture.h"
 #include "phonics/phonics_state.h"
 

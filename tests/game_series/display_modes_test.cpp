@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <functional>
 
-#include "game/input_dispatch.h"
-#include "game/item_chooser.h"
-#include "game/item_display.h"
-#include "game/screen_stack.h"
-#include "game/series.h"
+#include "game/series/input_dispatch.h"
+#include "game/series/item_chooser.h"
+#include "game/series/item_display.h"
+#include "game/series/screen_stack.h"
+#include "game/series/series.h"
 #include "game/settings.h"
 #include "phonics/phonics_state.h"
 #include "platform/platform.h"

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "game/item_chooser.h"
-#include "game/item_display.h"
-#include "game/screen_stack.h"
-#include "game/series.h"
+#include "game/series/item_chooser.h"
+#include "game/series/item_display.h"
+#include "game/series/screen_stack.h"
+#include "game/series/series.h"
 #include "game/settings.h"
-#include "game/word_fitting.h"
+#include "game/series/word_fitting.h"
 #include "phonics/phonics_state.h"
 #include "platform/platform.h"
 

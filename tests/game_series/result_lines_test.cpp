@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/series.h"
+#include "game/series/series.h"
 
 TEST(ResultLineFormat, NumberItemTimeAndMark) {
   struct Row {

@@ -6,15 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "game/animation_state.h"
-#include "game/input_dispatch.h"
-#include "game/item_chooser.h"
-#include "game/options_plate.h"
-#include "game/panel_menus.h"
-#include "game/screen_stack.h"
+#include "game/scenes/animation_state.h"
+#include "game/series/input_dispatch.h"
+#include "game/series/item_chooser.h"
+#include "game/panel/options_plate.h"
+#include "game/panel/panel_menus.h"
+#include "game/series/screen_stack.h"
 #include "game/title_screen.h"
-#include "game/word_fitting.h"
-#include "game/series.h"
+#include "game/series/word_fitting.h"
+#include "game/series/series.h"
 #include "game/settings.h"
 #include "phonics/phonics_state.h"
 #include "platform/platform.h"

@@ -2,7 +2,7 @@
 
 #include "game/resources.h"
 #include "game/settings.h"
-#include "game/word_fitting.h"
+#include "game/series/word_fitting.h"
 #include "phonics/phonics_state.h"
 #include "platform/platform.h"
 

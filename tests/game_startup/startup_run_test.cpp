@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "game/confetti.h"
+#include "game/scenes/confetti.h"
 #include "game/resources.h"
 #include "game/settings.h"
 #include "platform/test_mode.h"

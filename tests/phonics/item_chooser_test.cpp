@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/item_chooser.h"
+#include "game/series/item_chooser.h"
 #include "phonics/phonics_state.h"
 #include "phonics/possible_items.h"
 #include "phonics/random_source.h"

@@ -1,12 +1,12 @@
-#include "game/panel_menus.h"
+#include "game/panel/panel_menus.h"
 
 #include <string>
 
-#include "game/input_dispatch.h"
-#include "game/item_chooser.h"
+#include "game/series/input_dispatch.h"
+#include "game/series/item_chooser.h"
 #include "game/resources.h"
 #include "game/settings.h"
-#include "game/word_lists.h"
+#include "game/lists/word_lists.h"
 #include "phonics/phonics_state.h"
 #include "platform/platform.h"
 

@@ -1,13 +1,13 @@
-#include "game/options_plate.h"
+#include "game/panel/options_plate.h"
 
 #include <algorithm>
 #include <string>
 
-#include "game/input_dispatch.h"
+#include "game/series/input_dispatch.h"
 #include "game/resources.h"
-#include "game/series.h"
+#include "game/series/series.h"
 #include "game/settings.h"
-#include "game/word_fitting.h"
+#include "game/series/word_fitting.h"
 #include "phonics/phonics_state.h"
 #include "platform/platform.h"
 

@@ -1,4 +1,4 @@
-#include "game/list_file.h"
+#include "game/lists/list_file.h"
 
 #include "platform/platform.h"
 

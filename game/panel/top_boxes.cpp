@@ -1,11 +1,11 @@
-#include "game/top_boxes.h"
+#include "game/panel/top_boxes.h"
 
 #include <string>
 
-#include "game/animation_state.h"
-#include "game/item_chooser.h"
+#include "game/scenes/animation_state.h"
+#include "game/series/item_chooser.h"
 #include "game/resources.h"
-#include "game/series.h"
+#include "game/series/series.h"
 #include "game/settings.h"
 #include "phonics/format_int.h"
 #include "platform/platform.h"

@@ -1,16 +1,16 @@
-#include "game/series_intro.h"
+#include "game/scenes/series_intro.h"
 
 #include <cstdint>
 #include <vector>
 
-#include "game/animation_scene.h"
-#include "game/animation_state.h"
-#include "game/letter_panel.h"
+#include "game/scenes/animation_scene.h"
+#include "game/scenes/animation_state.h"
+#include "game/panel/letter_panel.h"
 #include "game/music_channel.h"
 #include "game/resources.h"
 #include "game/settings.h"
-#include "game/top_boxes.h"
-#include "game/walk_cycle.h"
+#include "game/panel/top_boxes.h"
+#include "game/scenes/walk_cycle.h"
 #include "phonics/format_int.h"
 #include "phonics/phonics_state.h"
 

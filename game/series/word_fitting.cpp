@@ -1,4 +1,4 @@
-#include "game/word_fitting.h"
+#include "game/series/word_fitting.h"
 
 #include "game/resources.h"
 #include "game/settings.h"

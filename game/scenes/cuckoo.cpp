@@ -1,13 +1,13 @@
-#include "game/cuckoo.h"
+#include "game/scenes/cuckoo.h"
 
 #include <cstdint>
 
-#include "game/animation_scene.h"
-#include "game/animation_state.h"
+#include "game/scenes/animation_scene.h"
+#include "game/scenes/animation_state.h"
 #include "game/music_channel.h"
 #include "game/resources.h"
-#include "game/screen_stack.h"
-#include "game/series.h"
+#include "game/series/screen_stack.h"
+#include "game/series/series.h"
 #include "platform/platform.h"
 
 int CuckooDone = 0;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/word_list_store.h"
+#include "game/lists/word_list_store.h"
 
 // The entries of a list text, in its order. The characters 3, 10 and 13 end a line; an empty
 // line is dropped; a line of exactly one space is no entry, and its space starts the next line;

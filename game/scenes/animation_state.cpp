@@ -1,7 +1,7 @@
-#include "game/animation_state.h"
+#include "game/scenes/animation_state.h"
 
-#include "game/input_dispatch.h"
-#include "game/screen_stack.h"
+#include "game/series/input_dispatch.h"
+#include "game/series/screen_stack.h"
 #include "game/settings.h"
 
 int AnimationRunning = 0;

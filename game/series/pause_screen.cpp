@@ -1,11 +1,11 @@
-#include "game/pause_screen.h"
+#include "game/series/pause_screen.h"
 
-#include "game/input_dispatch.h"
+#include "game/series/input_dispatch.h"
 #include "game/resources.h"
-#include "game/screen_stack.h"
-#include "game/series.h"
+#include "game/series/screen_stack.h"
+#include "game/series/series.h"
 #include "game/settings.h"
-#include "game/word_fitting.h"
+#include "game/series/word_fitting.h"
 #include "phonics/phonics_state.h"
 #include "platform/platform.h"
 

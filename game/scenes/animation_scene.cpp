@@ -1,9 +1,9 @@
-#include "game/animation_scene.h"
+#include "game/scenes/animation_scene.h"
 
-#include "game/options_plate.h"
+#include "game/panel/options_plate.h"
 #include "game/resources.h"
 #include "game/settings.h"
-#include "game/walk_cycle.h"
+#include "game/scenes/walk_cycle.h"
 #include "platform/platform.h"
 
 int TapFigureX() { return 3 * PanelWidth / 4 + WindowWidth / 4 - 100; }

@@ -1,5 +1,5 @@
 // The confetti particles' start values, their fall and their rest.
-#include "game/confetti.h"
+#include "game/scenes/confetti.h"
 
 #include <climits>
 

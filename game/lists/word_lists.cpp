@@ -1,17 +1,17 @@
-#include "game/word_lists.h"
+#include "game/lists/word_lists.h"
 
 #include <algorithm>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "game/input_dispatch.h"
-#include "game/item_chooser.h"
-#include "game/letter_panel.h"
-#include "game/list_file.h"
-#include "game/list_text.h"
+#include "game/series/input_dispatch.h"
+#include "game/series/item_chooser.h"
+#include "game/panel/letter_panel.h"
+#include "game/lists/list_file.h"
+#include "game/lists/list_text.h"
 #include "game/settings.h"
-#include "game/text_window.h"
+#include "game/lists/text_window.h"
 #include "phonics/logatome_generator.h"
 #include "phonics/phonics_state.h"
 #include "platform/platform.h"

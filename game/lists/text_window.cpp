@@ -1,4 +1,4 @@
-#include "game/text_window.h"
+#include "game/lists/text_window.h"
 
 #include "game/settings.h"
 #include "platform/platform.h"

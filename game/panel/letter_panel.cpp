@@ -1,12 +1,12 @@
-#include "game/letter_panel.h"
+#include "game/panel/letter_panel.h"
 
 #include <cstdint>
 #include <string>
 
-#include "game/counters.h"
-#include "game/input_dispatch.h"
-#include "game/item_chooser.h"
-#include "game/panel_menus.h"
+#include "game/panel/counters.h"
+#include "game/series/input_dispatch.h"
+#include "game/series/item_chooser.h"
+#include "game/panel/panel_menus.h"
 #include "game/resources.h"
 #include "game/settings.h"
 #include "phonics/phonics_state.h"

@@ -1,4 +1,4 @@
-#include "game/walk_cycle.h"
+#include "game/scenes/walk_cycle.h"
 
 #include "game/music_channel.h"
 #include "game/resources.h"

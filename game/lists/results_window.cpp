@@ -1,7 +1,7 @@
-#include "game/results_window.h"
+#include "game/lists/results_window.h"
 
-#include "game/series.h"
-#include "game/text_window.h"
+#include "game/series/series.h"
+#include "game/lists/text_window.h"
 #include "phonics/format_int.h"
 #include "platform/platform.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/word_list_store.h"
+#include "game/lists/word_list_store.h"
 #include "phonics/phonics_state.h"
 
 inline constexpr int ItemHistorySize = 501;  // indexed by item number 1..500

@@ -1,18 +1,18 @@
-#include "game/celebration.h"
+#include "game/scenes/celebration.h"
 
 #include <climits>
 #include <cstdint>
 #include <string>
 
-#include "game/animation_scene.h"
-#include "game/animation_state.h"
-#include "game/confetti.h"
-#include "game/input_dispatch.h"
-#include "game/letter_panel.h"
+#include "game/scenes/animation_scene.h"
+#include "game/scenes/animation_state.h"
+#include "game/scenes/confetti.h"
+#include "game/series/input_dispatch.h"
+#include "game/panel/letter_panel.h"
 #include "game/resources.h"
-#include "game/series.h"
+#include "game/series/series.h"
 #include "game/settings.h"
-#include "game/top_boxes.h"
+#include "game/panel/top_boxes.h"
 #include "platform/platform.h"
 
 int CelebrationFinale = 0;

@@ -1,4 +1,4 @@
-#include "game/item_chooser.h"
+#include "game/series/item_chooser.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,10 +1,10 @@
-#include "game/screen_stack.h"
+#include "game/series/screen_stack.h"
 
-#include "game/cuckoo.h"
-#include "game/input_dispatch.h"
-#include "game/item_display.h"
-#include "game/pause_screen.h"
-#include "game/series.h"
+#include "game/scenes/cuckoo.h"
+#include "game/series/input_dispatch.h"
+#include "game/series/item_display.h"
+#include "game/series/pause_screen.h"
+#include "game/series/series.h"
 #include "game/title_screen.h"
 
 std::deque<ScreenEntry> ScreenStack;

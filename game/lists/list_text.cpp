@@ -1,4 +1,4 @@
-#include "game/list_text.h"
+#include "game/lists/list_text.h"
 
 #include <algorithm>
 #include <limits>

@@ -4,8 +4,8 @@
 
 #include <deque>
 
-#include "game/item_display.h"
-#include "game/series.h"
+#include "game/series/item_display.h"
+#include "game/series/series.h"
 
 enum class ScreenKind : int {
   LoadingScreen,
