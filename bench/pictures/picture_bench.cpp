@@ -13,8 +13,7 @@
 #include <iterator>
 #include <string>
 
-// jpeglib.h needs FILE and size_t declared first.
-#include <jpeglib.h>
+#include "../../tests/support/progressive_jpeg.h"
 
 #include "platform/internal.h"
 
@@ -79,41 +78,14 @@ void BM_LargestAcceptedPgm(benchmark::State& state) {
 }
 BENCHMARK(BM_LargestAcceptedPgm)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// A progressive JPEG of the largest size, one flat colour, with its last scan repeated until it
-// holds `scans` scans: each scan, a few bytes, is still decoded over all the picture's blocks.
-std::string ProgressiveJpeg(int scans) {
-  const int w = 8192, h = 4096;
-  jpeg_compress_struct info;
-  jpeg_error_mgr err;
-  info.err = jpeg_std_error(&err);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = w, info.image_height = h, info.input_components = 3,
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_simple_progression(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row;
-  for (int x = 0; x < w; ++x) row.push_back(20), row.push_back(200), row.push_back(90);
-  while (info.next_scanline < info.image_height) {
-    JSAMPROW p = row.data();
-    jpeg_write_scanlines(&info, &p, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  std::string bytes(reinterpret_cast<char*>(buffer), size);
-  std::free(buffer);
-  const size_t last = bytes.rfind("\xff\xda"), end = bytes.size() - 2;
-  const std::string scan = bytes.substr(last, end - last);
-  std::string out = bytes.substr(0, end);
-  for (int k = 10; k < scans; ++k) out += scan;  // the encoder wrote ten
-  return out + "\xff\xd9";
-}
+// A progressive JPEG of the largest size: each repeated scan, a few bytes, is still decoded over
+// all the picture's blocks.
+std::string LargestProgressiveJpeg(int scans) { return ProgressiveJpeg(8192, 4096, scans); }
 
 // 3000 scans: refused after the hundred accepted ones. 100: the slowest picture accepted.
-void BM_JpegScans(benchmark::State& state) { Decode(state, ProgressiveJpeg(int(state.range(0)))); }
+void BM_JpegScans(benchmark::State& state) {
+  Decode(state, LargestProgressiveJpeg(int(state.range(0))));
+}
 BENCHMARK(BM_JpegScans)->Arg(10)->Arg(100)->Arg(3000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

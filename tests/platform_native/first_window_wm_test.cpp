@@ -16,46 +16,12 @@
 #include <wx/wx.h>
 
 #include "platform/platform.h"
+#include "x_geometry.h"
 
 namespace {
 
-std::string Run(const std::string& command) {
-  std::string out;
-  if (FILE* p = popen(command.c_str(), "r")) {
-    char buf[512];
-    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    pclose(p);
-  }
-  return out;
-}
-
-int Field(const std::string& text, const std::string& label) {
-  size_t at = text.find(label);
-  return at == std::string::npos ? -1 : std::atoi(text.c_str() + at + label.size());
-}
-
-// The window as the X server and the window manager see it: the client window's place and size,
-// and the frame extents the window manager publishes (none without one).
-struct XGeometry {
-  int x = -1, y = -1, width = -1, height = -1;
-  int left = 0, right = 0, top = 0, bottom = 0;
-  bool viewable = false;
-};
-
-XGeometry Query(const std::string& title) {
-  XGeometry g;
-  std::string info = Run("xwininfo -name '" + title + "' 2>/dev/null");
-  g.x = Field(info, "Absolute upper-left X:");
-  g.y = Field(info, "Absolute upper-left Y:");
-  g.width = Field(info, "Width:");
-  g.height = Field(info, "Height:");
-  g.viewable = info.find("IsViewable") != std::string::npos;
-  std::string extents = Run("xprop -name '" + title + "' _NET_FRAME_EXTENTS 2>/dev/null");
-  size_t eq = extents.find(" = ");
-  if (eq != std::string::npos)
-    std::sscanf(extents.c_str() + eq + 3, "%d, %d, %d, %d", &g.left, &g.right, &g.top, &g.bottom);
-  return g;
-}
+using x_geometry::Query;
+using x_geometry::XGeometry;
 
 // Lets wx and the window manager settle: events for a while, until the window is viewable and
 // its place has stopped changing.
@@ -71,8 +37,7 @@ XGeometry Settle(const std::string& title) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     XGeometry now = Query(title);
-    bool same = now.viewable && now.x == last.x && now.y == last.y && now.width == last.width &&
-                now.height == last.height && now.top == last.top;
+    bool same = now.viewable && now == last;
     steady = same ? steady + 1 : 0;
     last = now;
   }
