@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "editor/preferences_file.h"
-#include "game/scenes/confetti.h"
-#include "game/series/item_chooser.h"
 #include "game/loading_screen.h"
 #include "game/music_channel.h"
 #include "game/resources.h"
+#include "game/scenes/confetti.h"
+#include "game/series/item_chooser.h"
 #include "game/series/series.h"
 #include "game/settings.h"
 #include "game/title_screen.h"

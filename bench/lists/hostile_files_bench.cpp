@@ -12,9 +12,9 @@
 #include <string>
 
 #include "editor/preferences_file.h"
+#include "game/lists/word_lists.h"
 #include "game/series/item_chooser.h"
 #include "game/settings.h"
-#include "game/lists/word_lists.h"
 #include "platform/platform.h"
 #include "platform/test_mode.h"
 

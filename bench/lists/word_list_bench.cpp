@@ -7,9 +7,9 @@
 #include <fstream>
 #include <string>
 
-#include "game/series/item_chooser.h"
 #include "game/lists/list_text.h"
 #include "game/lists/word_lists.h"
+#include "game/series/item_chooser.h"
 #include "platform/platform.h"
 #include "platform/test_mode.h"
 

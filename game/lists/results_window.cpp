@@ -1,7 +1,7 @@
 #include "game/lists/results_window.h"
 
-#include "game/series/series.h"
 #include "game/lists/text_window.h"
+#include "game/series/series.h"
 #include "phonics/format_int.h"
 #include "platform/platform.h"
 

@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "game/series/input_dispatch.h"
-#include "game/series/item_chooser.h"
-#include "game/panel/letter_panel.h"
 #include "game/lists/list_file.h"
 #include "game/lists/list_text.h"
-#include "game/settings.h"
 #include "game/lists/text_window.h"
+#include "game/panel/letter_panel.h"
+#include "game/series/input_dispatch.h"
+#include "game/series/item_chooser.h"
+#include "game/settings.h"
 #include "phonics/logatome_generator.h"
 #include "phonics/phonics_state.h"
 #include "platform/platform.h"

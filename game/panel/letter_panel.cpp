@@ -4,10 +4,10 @@
 #include <string>
 
 #include "game/panel/counters.h"
-#include "game/series/input_dispatch.h"
-#include "game/series/item_chooser.h"
 #include "game/panel/panel_menus.h"
 #include "game/resources.h"
+#include "game/series/input_dispatch.h"
+#include "game/series/item_chooser.h"
 #include "game/settings.h"
 #include "phonics/phonics_state.h"
 #include "phonics/possible_items.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <string>
 
-#include "game/series/input_dispatch.h"
 #include "game/resources.h"
+#include "game/series/input_dispatch.h"
 #include "game/series/series.h"
-#include "game/settings.h"
 #include "game/series/word_fitting.h"
+#include "game/settings.h"
 #include "phonics/phonics_state.h"
 #include "platform/platform.h"
 

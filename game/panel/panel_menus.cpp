@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "game/lists/word_lists.h"
+#include "game/resources.h"
 #include "game/series/input_dispatch.h"
 #include "game/series/item_chooser.h"
-#include "game/resources.h"
 #include "game/settings.h"
-#include "game/lists/word_lists.h"
 #include "phonics/phonics_state.h"
 #include "platform/platform.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "game/resources.h"
 #include "game/scenes/animation_state.h"
 #include "game/series/item_chooser.h"
-#include "game/resources.h"
 #include "game/series/series.h"
 #include "game/settings.h"
 #include "phonics/format_int.h"

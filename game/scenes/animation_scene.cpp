@@ -2,8 +2,8 @@
 
 #include "game/panel/options_plate.h"
 #include "game/resources.h"
-#include "game/settings.h"
 #include "game/scenes/walk_cycle.h"
+#include "game/settings.h"
 #include "platform/platform.h"
 
 int TapFigureX() { return 3 * PanelWidth / 4 + WindowWidth / 4 - 100; }

@@ -4,15 +4,15 @@
 #include <cstdint>
 #include <string>
 
+#include "game/panel/letter_panel.h"
+#include "game/panel/top_boxes.h"
+#include "game/resources.h"
 #include "game/scenes/animation_scene.h"
 #include "game/scenes/animation_state.h"
 #include "game/scenes/confetti.h"
 #include "game/series/input_dispatch.h"
-#include "game/panel/letter_panel.h"
-#include "game/resources.h"
 #include "game/series/series.h"
 #include "game/settings.h"
-#include "game/panel/top_boxes.h"
 #include "platform/platform.h"
 
 int CelebrationFinale = 0;

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "game/scenes/animation_scene.h"
-#include "game/scenes/animation_state.h"
 #include "game/music_channel.h"
 #include "game/resources.h"
+#include "game/scenes/animation_scene.h"
+#include "game/scenes/animation_state.h"
 #include "game/series/screen_stack.h"
 #include "game/series/series.h"
 #include "platform/platform.h"

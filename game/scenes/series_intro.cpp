@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/music_channel.h"
+#include "game/panel/letter_panel.h"
+#include "game/panel/top_boxes.h"
+#include "game/resources.h"
 #include "game/scenes/animation_scene.h"
 #include "game/scenes/animation_state.h"
-#include "game/panel/letter_panel.h"
-#include "game/music_channel.h"
-#include "game/resources.h"
-#include "game/settings.h"
-#include "game/panel/top_boxes.h"
 #include "game/scenes/walk_cycle.h"
+#include "game/settings.h"
 #include "phonics/format_int.h"
 #include "phonics/phonics_state.h"
 

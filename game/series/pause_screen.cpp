@@ -1,11 +1,11 @@
 #include "game/series/pause_screen.h"
 
-#include "game/series/input_dispatch.h"
 #include "game/resources.h"
+#include "game/series/input_dispatch.h"
 #include "game/series/screen_stack.h"
 #include "game/series/series.h"
-#include "game/settings.h"
 #include "game/series/word_fitting.h"
+#include "game/settings.h"
 #include "phonics/phonics_state.h"
 #include "platform/platform.h"
 

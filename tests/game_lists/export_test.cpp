@@ -3,9 +3,9 @@
 
 #include <set>
 
+#include "game/lists/word_lists.h"
 #include "game/series/input_dispatch.h"
 #include "game/settings.h"
-#include "game/lists/word_lists.h"
 #include "list_files.h"
 #include "panel_fixture.h"
 #include "phonics/phonics_state.h"

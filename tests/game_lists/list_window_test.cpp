@@ -1,11 +1,11 @@
 // The list window: its layout, its three buttons and close box, and the file it saves.
 #include <gtest/gtest.h>
 
-#include "game/series/item_chooser.h"
-#include "game/lists/list_text.h"
-#include "game/settings.h"
-#include "game/lists/word_lists.h"
 #include "../support/file_size_limit.h"
+#include "game/lists/list_text.h"
+#include "game/lists/word_lists.h"
+#include "game/series/item_chooser.h"
+#include "game/settings.h"
 #include "list_files.h"
 #include "panel_fixture.h"
 

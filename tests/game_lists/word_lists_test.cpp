@@ -3,8 +3,8 @@
 
 #include <unistd.h>
 
-#include "game/series/item_chooser.h"
 #include "game/lists/word_lists.h"
+#include "game/series/item_chooser.h"
 #include "list_files.h"
 #include "panel_fixture.h"
 

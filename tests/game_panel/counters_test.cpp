@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "game/panel/counters.h"
-#include "game/series/input_dispatch.h"
-#include "game/series/item_chooser.h"
 #include "game/panel/letter_panel.h"
 #include "game/resources.h"
+#include "game/series/input_dispatch.h"
+#include "game/series/item_chooser.h"
 #include "game/series/series.h"
 #include "game/settings.h"
 #include "panel_fixture.h"

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "game/series/input_dispatch.h"
 #include "game/panel/letter_panel.h"
 #include "game/panel/panel_menus.h"
 #include "game/resources.h"
+#include "game/series/input_dispatch.h"
 #include "game/settings.h"
 #include "panel_fixture.h"
 #include "phonics/phonics_state.h"

@@ -4,12 +4,12 @@
 #include <array>
 #include <vector>
 
-#include "game/series/input_dispatch.h"
 #include "game/panel/options_plate.h"
 #include "game/resources.h"
+#include "game/series/input_dispatch.h"
 #include "game/series/series.h"
-#include "game/settings.h"
 #include "game/series/word_fitting.h"
+#include "game/settings.h"
 #include "panel_fixture.h"
 #include "phonics/phonics_state.h"
 

@@ -1,9 +1,9 @@
 // The panel's handlers as the input handler reaches them from a real click.
 #include <gtest/gtest.h>
 
-#include "game/series/input_dispatch.h"
 #include "game/panel/options_plate.h"
 #include "game/panel/panel_menus.h"
+#include "game/series/input_dispatch.h"
 #include "game/series/series.h"
 #include "game/settings.h"
 #include "panel_fixture.h"

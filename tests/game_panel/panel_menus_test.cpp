@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/series/item_chooser.h"
 #include "game/panel/panel_menus.h"
+#include "game/series/item_chooser.h"
 #include "game/settings.h"
 #include "panel_fixture.h"
 #include "phonics/phonics_state.h"

@@ -10,15 +10,15 @@
 #include <fstream>
 
 #include "game/game_main.h"
+#include "game/loading_screen.h"
+#include "game/panel/letter_panel.h"
 #include "game/panel/options_plate.h"
 #include "game/panel/panel_menus.h"
+#include "game/panel/top_boxes.h"
 #include "game/resources.h"
+#include "game/series/input_dispatch.h"
 #include "game/series/series.h"
 #include "game/settings.h"
-#include "game/panel/top_boxes.h"
-#include "game/panel/letter_panel.h"
-#include "game/loading_screen.h"
-#include "game/series/input_dispatch.h"
 #include "phonics/phonics_state.h"
 #include "platform/test_mode.h"
 

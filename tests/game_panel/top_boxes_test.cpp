@@ -2,11 +2,11 @@
 
 #include <vector>
 
+#include "game/panel/top_boxes.h"
 #include "game/scenes/animation_state.h"
 #include "game/series/item_chooser.h"
 #include "game/series/series.h"
 #include "game/settings.h"
-#include "game/panel/top_boxes.h"
 #include "panel_fixture.h"
 
 namespace {

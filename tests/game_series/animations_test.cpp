@@ -11,21 +11,21 @@
 #include <utility>
 #include <vector>
 
+#include "game/music_channel.h"
+#include "game/resources.h"
 #include "game/scenes/animation_scene.h"
 #include "game/scenes/animation_state.h"
 #include "game/scenes/celebration.h"
 #include "game/scenes/confetti.h"
 #include "game/scenes/cuckoo.h"
+#include "game/scenes/results_animation.h"
+#include "game/scenes/series_intro.h"
+#include "game/scenes/walk_cycle.h"
 #include "game/series/input_dispatch.h"
 #include "game/series/item_chooser.h"
-#include "game/music_channel.h"
-#include "game/resources.h"
-#include "game/scenes/results_animation.h"
 #include "game/series/screen_stack.h"
 #include "game/series/series.h"
-#include "game/scenes/series_intro.h"
 #include "game/settings.h"
-#include "game/scenes/walk_cycle.h"
 #include "phonics/phonics_state.h"
 #include "platform/platform.h"
 

@@ -6,8 +6,8 @@
 #include "game/series/item_display.h"
 #include "game/series/screen_stack.h"
 #include "game/series/series.h"
-#include "game/settings.h"
 #include "game/series/word_fitting.h"
+#include "game/settings.h"
 #include "phonics/phonics_state.h"
 #include "platform/platform.h"
 

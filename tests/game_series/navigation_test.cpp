@@ -3,15 +3,15 @@
 #include <functional>
 #include <sstream>
 
+#include "game/lists/results_window.h"
+#include "game/panel/options_plate.h"
 #include "game/scenes/cuckoo.h"
 #include "game/series/input_dispatch.h"
 #include "game/series/item_chooser.h"
-#include "game/panel/options_plate.h"
-#include "game/lists/results_window.h"
 #include "game/series/screen_stack.h"
 #include "game/series/series.h"
-#include "game/settings.h"
 #include "game/series/word_fitting.h"
+#include "game/settings.h"
 #include "phonics/format_int.h"
 #include "phonics/phonics_state.h"
 #include "platform/platform.h"

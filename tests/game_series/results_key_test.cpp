@@ -1,8 +1,8 @@
 // The S key opens the results window once a result line is written, wherever it is.
 #include "tests/game_series/series_fixture.h"
 
-#include "game/series/item_chooser.h"
 #include "game/lists/results_window.h"
+#include "game/series/item_chooser.h"
 #include "game/series/screen_stack.h"
 #include "game/series/series.h"
 #include "game/settings.h"

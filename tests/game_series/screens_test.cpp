@@ -6,16 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "game/panel/options_plate.h"
+#include "game/panel/panel_menus.h"
 #include "game/scenes/animation_state.h"
 #include "game/series/input_dispatch.h"
 #include "game/series/item_chooser.h"
-#include "game/panel/options_plate.h"
-#include "game/panel/panel_menus.h"
 #include "game/series/screen_stack.h"
-#include "game/title_screen.h"
-#include "game/series/word_fitting.h"
 #include "game/series/series.h"
+#include "game/series/word_fitting.h"
 #include "game/settings.h"
+#include "game/title_screen.h"
 #include "phonics/phonics_state.h"
 #include "platform/platform.h"
 

@@ -1,8 +1,8 @@
 #include "tests/game_series/series_fixture.h"
 
 #include "game/resources.h"
-#include "game/settings.h"
 #include "game/series/word_fitting.h"
+#include "game/settings.h"
 #include "phonics/phonics_state.h"
 #include "platform/platform.h"
 

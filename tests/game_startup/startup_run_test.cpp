@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "game/scenes/confetti.h"
 #include "game/resources.h"
+#include "game/scenes/confetti.h"
 #include "game/settings.h"
 #include "platform/test_mode.h"
 #include "startup_support.h"
