@@ -13,7 +13,9 @@ jobs=$(nproc)
 checks=(-DBUILD_TESTING=ON -DQUENZARI_WERROR=ON)
 
 run_tests() {  # run_tests BUILD_DIR
-  xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir "$1" --output-on-failure -j"$jobs"
+  # -noreset: by default the server resets whenever its last client goes, and a program connecting
+  # in that moment is refused; with tests coming and going in parallel that happened now and then.
+  xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" ctest --test-dir "$1" --output-on-failure -j"$jobs"
 }
 
 stage "Checking the Debian packages" "$root/scripts/setup.sh" --tests

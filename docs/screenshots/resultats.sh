@@ -17,7 +17,7 @@ if [ -z "${RESULTATS_INNER:-}" ]; then
     command -v "$tool" >/dev/null || { echo "resultats.sh: no $tool, resultats.png not made" >&2; exit 77; }
   done
   export RESULTATS_INNER=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$0" "$@"
 fi
 
 x_session_name=resultats

@@ -16,7 +16,7 @@ shot=$2
 if [ -z "${SIZE_PICKER_INNER:-}" ]; then
   command -v openbox >/dev/null && command -v xvfb-run >/dev/null || exit 77
   export SIZE_PICKER_INNER=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$0" "$@"
 fi
 
 x_session_name=size-picker

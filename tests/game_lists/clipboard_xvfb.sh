@@ -18,7 +18,7 @@ manager=$2
 if [ -z "${CLIPBOARD_INNER:-}" ]; then
   for tool in xvfb-run openbox xdotool xclip; do command -v "$tool" >/dev/null || exit 77; done
   export CLIPBOARD_INNER=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$0" "$@"
 fi
 
 x_session_name=clipboard

@@ -12,7 +12,7 @@ test_bin=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 if [ -z "${FIRST_WINDOW_INNER:-}" ]; then
   for tool in openbox xvfb-run xwininfo xprop; do command -v "$tool" >/dev/null || exit 77; done
   export FIRST_WINDOW_INNER=1
-  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1920x1080x24 -noreset" "$0" "$@"
 fi
 
 x_session_name=first-window

@@ -12,7 +12,7 @@ test_bin=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 if [ -z "${GAME_WINDOW_FRAME_INNER:-}" ]; then
   for tool in openbox xvfb-run xwininfo xprop; do command -v "$tool" >/dev/null || exit 77; done
   export GAME_WINDOW_FRAME_INNER=1
-  exec xvfb-run -a -s "-screen 0 1024x600x24" "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1024x600x24 -noreset" "$0" "$@"
 fi
 
 x_session_name=game-window-frame
