@@ -107,6 +107,13 @@ int SaveThroughFreshFile(const std::string& target, std::string_view bytes, Stag
   std::string fresh;
   const int fd = CreateFreshFileBeside(target, fresh);
   if (fd < 0) return errno;
+  // The file it replaces keeps its access, and its owner where we may give it (root saving a
+  // user's list): a list kept private stays private.
+  struct stat old;
+  if (stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if (fchown(fd, old.st_uid, old.st_gid) != 0) (void)!fchown(fd, uid_t(-1), old.st_gid);
+    fchmod(fd, old.st_mode & 0777);
+  }
   int error = WriteAllAt(fd, bytes, 0);
   if (!error) error = Sync(fd);
   if (close(fd) != 0 && !error && errno != EINTR) error = errno;

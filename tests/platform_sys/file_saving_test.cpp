@@ -60,6 +60,22 @@ TEST(SaveFileWhole, ReplacesTheFileAndLeavesNothingBeside) {
   EXPECT_EQ(EntriesIn(dir.path()), 2u);
 }
 
+// The replaced file's access stays as its owner set it, whatever the process's umask.
+TEST(SaveFileWhole, ReplacedFileKeepsItsMode) {
+  TempFolder dir;
+  const std::string file = dir / "classe.txt";
+  for (mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0664)}) {
+    SCOPED_TRACE(mode);
+    TempFolder::Write(file, "ancien\r\n");
+    chmod(file.c_str(), mode);
+    EXPECT_EQ(SaveFileWhole(U16(file), "nouveau\r\n"), 1);
+    struct stat st;
+    ASSERT_EQ(stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, mode);
+    EXPECT_EQ(TempFolder::Read(file), "nouveau\r\n");
+  }
+}
+
 // A folder that is not ours holding a file that is: the file is rewritten in place, growing or
 // shrinking; a write that cannot all fit (here a file-size limit, as a full disk) leaves it whole.
 TEST(SaveFileWhole, InPlaceTheOldFileStaysWholeUnlessTheNewIsAllWritten) {
