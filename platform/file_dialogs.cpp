@@ -1,6 +1,5 @@
 // The system's open and save dialogs (shown by the native back end), and their filter text in
 // wx's form.
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
@@ -83,29 +82,7 @@ namespace {
 
 bool IsUtf8(const std::string& bytes) { return ToUtf8(FromUtf8(bytes)) == bytes; }
 
-std::string FolderOf(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-}
-
 }  // namespace
-
-std::string DialogAnswerToNative(const std::u16string& answer, bool save) {
-  const std::string utf8 = ToUtf8(answer);
-  for (char16_t c : answer)
-    if (c > 0xFF) return utf8;
-  const std::string bytes(answer.begin(), answer.end());
-  // Bytes that are UTF-8 would have reached wx as UTF-8: then only the first reading stands.
-  if (bytes == utf8 || IsUtf8(bytes)) return utf8;
-  auto names = [save](const std::string& path) {
-    struct stat st;
-    return save ? stat(FolderOf(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode)
-                : lstat(path.c_str(), &st) == 0;
-  };
-  if (names(utf8)) return utf8;
-  if (names(bytes)) return bytes;
-  return utf8;
-}
 
 std::string DialogStartFolder(const std::string& nativeFolder) {
   std::string folder = nativeFolder;
@@ -146,7 +123,7 @@ std::u16string AskForFilePath(const std::u16string& title, const std::u16string&
   std::string answer;
   if (!native->askForFilePath(request, answer)) return u"";
   std::u16string chosen;
-  if (!answer.empty()) chosen = PathFromNative(DialogAnswerToNative(FromUtf8(answer), save != 0));
+  if (!answer.empty()) chosen = PathFromNative(answer);
   NativeWindowEnded();
   return chosen;
 }

@@ -42,8 +42,8 @@ struct NativeBackend {
   void (*waitForEvent)(int& id, Gadget*& source);
   // Frees g (a window with its controls); source is cleared when it goes with them.
   void (*free)(Gadget* g, Gadget*& source);
-  // False when no dialog could be shown (no display); else the path chosen (UTF-8, as the dialog
-  // gave it), empty when cancelled.
+  // False when no dialog could be shown (no display); else the path chosen, in the system's bytes
+  // (not always UTF-8), empty when cancelled.
   bool (*askForFilePath)(const FileDialogRequest& request, std::string& chosen);
   // False when no frame could be shown.
   bool (*runSizePicker)(const SizePickerLayout& layout, void (*chosen)(int, int));

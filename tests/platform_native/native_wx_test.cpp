@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -11,6 +12,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include <wx/button.h>
@@ -20,6 +22,7 @@
 #include <wx/filedlg.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 #include <wx/wx.h>
 
 #include "platform/platform.h"
@@ -303,6 +306,93 @@ TEST_F(NativeWx, SaveDialogGetsFilterFolderAndNameAndCancelGivesNothing) {
   EXPECT_EQ(std::string(canceller.filename.utf8_str()), "logatomes.txt");
   EXPECT_TRUE(canceller.style & wxFD_SAVE);
   EXPECT_TRUE(canceller.style & wxFD_OVERWRITE_PROMPT);
+}
+
+// Chooses a file in the dialog once it shows, through GTK itself (wx takes no name that is not
+// UTF-8), then confirms it as the user's Open or Save button would: the folder and, when saving,
+// the typed name; when opening, the file within the folder.
+class DialogChooser : public wxEventFilter {
+ public:
+  DialogChooser(std::string folder, std::string name, bool save)
+      : folder_(std::move(folder)), name_(std::move(name)), save_(save) {
+    wxEvtHandler::AddFilter(this);
+  }
+  ~DialogChooser() override { wxEvtHandler::RemoveFilter(this); }
+  bool seen = false;
+  int FilterEvent(wxEvent& event) override {
+    auto* dialog = dynamic_cast<wxFileDialog*>(event.GetEventObject());
+    if (dialog && event.GetEventType() == wxEVT_INIT_DIALOG && !seen) {
+      seen = true;
+      void* chooser = dialog->GetHandle();
+      wxTheApp->CallAfter([this, chooser] { Choose(chooser); });
+    }
+    return Event_Skip;
+  }
+
+ private:
+  template <typename F>
+  static F Gtk(const char* name) {
+    static void* const gtk = dlopen("libgtk-3.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    return gtk ? reinterpret_cast<F>(dlsym(gtk, name)) : nullptr;
+  }
+  void Choose(void* chooser) {
+    using SetText = int (*)(void*, const char*);
+    using SetName = void (*)(void*, const char*);
+    using GetText = char* (*)(void*);
+    using Respond = void (*)(void*, int);
+    const int accept = -3;  // GTK_RESPONSE_ACCEPT
+    if (save_) {
+      Gtk<SetText>("gtk_file_chooser_set_current_folder")(chooser, folder_.c_str());
+      Gtk<SetName>("gtk_file_chooser_set_current_name")(chooser, name_.c_str());
+      Gtk<Respond>("gtk_dialog_response")(chooser, accept);
+      return;
+    }
+    Gtk<SetText>("gtk_file_chooser_set_filename")(chooser, (folder_ + "/" + name_).c_str());
+    // The folder loads in the background: the file is selected once it has.
+    timer_.Bind(wxEVT_TIMER, [this, chooser](wxTimerEvent&) {
+      char* chosen = Gtk<GetText>("gtk_file_chooser_get_filename")(chooser);
+      const bool there = chosen && folder_ + "/" + name_ == chosen;
+      free(chosen);
+      if (there || ++tries_ > 200) {
+        timer_.Stop();
+        Gtk<Respond>("gtk_dialog_response")(chooser, accept);
+      }
+    });
+    timer_.Start(10);
+  }
+  std::string folder_, name_;
+  bool save_;
+  wxTimer timer_;
+  int tries_ = 0;
+};
+
+// A file chosen in the dialog comes back as the system names it, a folder or file named in
+// Latin-1 included, and a name typed in UTF-8 into such a folder.
+TEST_F(NativeWx, ChosenFileComesBackInTheSystemsBytes) {
+  namespace fs = std::filesystem;
+  const std::string root = (fs::path(::testing::TempDir()) / "choisi").string();
+  const struct {
+    const char* name;
+    std::string folder, file;
+    bool save;
+  } cases[] = {
+      {"UTF-8 folder and file", root + "/\xC3\xA9l\xC3\xA8ve", "liste \xC5\x93uf.txt", false},
+      {"Latin-1 folder and file", root + "/\xE9l\xE8ve", "r\xE9sultats.txt", false},
+      {"save: Latin-1 folder, typed UTF-8 name", root + "/cl\xE9s",
+       "logatomes \xC3\xA9t\xC3\xA9.txt", true},
+  };
+  ASSERT_NE(GetDesktopWidth(), 0);  // brings the toolkit up
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::create_directories(c.folder);
+    if (!c.save) std::ofstream(c.folder + "/" + c.file) << "chat\r\n";
+    DialogChooser chooser(c.folder, c.file, c.save);
+    const std::u16string chosen =
+        AskForFilePath(u"Choisir", u"Fichiers textes:txt", c.save, PathFromSystemBytes(root + "/"));
+    ASSERT_TRUE(chooser.seen);
+    EXPECT_EQ(PathToSystemBytes(chosen), c.folder + "/" + c.file);
+  }
+  fs::remove_all(root);
 }
 
 }  // namespace
