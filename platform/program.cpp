@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -70,6 +71,11 @@ using namespace platform_internal;
 
 void PlatformInit(const char* argv0) {
   if (TestModeOn()) return;  // the test's own folder stands
+  // Over a file-size limit (ulimit -f) the kernel ends a program with SIGXFSZ, and the sound
+  // library's start-up alone sizes a 64 MB shared pool: under any lower limit the program died
+  // before its first frame. Ignored, an over-long write fails like any other (the sound library
+  // then takes private memory, and a save says why it failed).
+  signal(SIGXFSZ, SIG_IGN);
   // SIGTERM and SIGINT end the program at once, by their default action: SDL would turn them
   // into a close request, which the editor answers by starting the game (at logout, say), and
   // which nothing reads while a native window is open.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,8 +42,9 @@ struct Folder {
 // name removes), its output in a file.
 class Program {
  public:
+  // fileSizeLimit: bytes a file may reach (ulimit -f), 0 for none.
   Program(const std::string& file, const std::vector<std::string>& changes,
-          const std::string& output) {
+          const std::string& output, rlim_t fileSizeLimit = 0) {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
       std::string entry = *e, name = entry.substr(0, entry.find('='));
@@ -63,6 +65,10 @@ class Program {
       if (out) {
         dup2(fileno(out), 1);
         dup2(fileno(out), 2);
+      }
+      if (fileSizeLimit) {
+        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        setrlimit(RLIMIT_FSIZE, &limit);
       }
       execve(program.c_str(), argv, envp.data());
       _exit(127);
@@ -214,6 +220,23 @@ TEST_F(Programs, SignalsEndEitherProgramAtOnceStartingNothing) {
     EXPECT_TRUE(WIFSIGNALED(p.status()) && WTERMSIG(p.status()) == c.signal) << p.status();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_FALSE(fs::exists(folder + "/" + c.other + ".started"));
+  }
+}
+
+// Under a file-size limit (ulimit -f) both programs start and run: the sound start-up alone
+// sized a file past it, and the kernel ended them before their first frame.
+TEST_F(Programs, StartUnderAFileSizeLimit) {
+  for (const char* program : {"Quenzari", "Borvexan"}) {
+    SCOPED_TRACE(program);
+    const std::string output = dir_.path + "/" + program + "-limited.txt";
+    Program p(kRunDir + "/" + program, Env(), output, 64 * 1024);
+    ASSERT_NE(WaitForWindow(x_, program, p.pid(), 20000), 0u)
+        << "status " << p.status() << ": " << Read(output);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_FALSE(p.Ended(0)) << "status " << p.status();
+    kill(p.pid(), SIGTERM);
+    ASSERT_TRUE(p.Ended(2000));
+    EXPECT_TRUE(WIFSIGNALED(p.status()) && WTERMSIG(p.status()) == SIGTERM) << p.status();
   }
 }
 
