@@ -87,7 +87,9 @@ const std::u16string& PieceOfMode(const DisplayState& d, int mode, int i) {
 
 // A mode chosen during the display goes on from the piece of its own that holds the first
 // character of the piece on the board, and the display ends after its own last piece. Flash
-// reading and the word parade have one piece: the whole item.
+// reading and the word parade have one piece: the whole item, shown for the rest of the piece's
+// time; they keep where the pieces stood, so a piecewise mode chosen again within that time goes
+// on with the piece that is due, for what is left of its time.
 void FollowMode(DisplayState& d) {
   const int mode = DisplayMode;
   const int kind = PieceKind(mode);
@@ -97,8 +99,8 @@ void FollowMode(DisplayState& d) {
   d.hold = 0;
   d.piece = 0;
   d.lastPiece = 0;
-  d.shownChars = 0;
   if (kind == 0) return;
+  d.shownChars = 0;
   HoldPiecesOf(mode, d.mirrored);
   d.lastPiece = LastPieceIndex(mode);
   while (d.piece < d.lastPiece) {

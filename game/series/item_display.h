@@ -14,7 +14,8 @@ struct DisplayState {
   int kind = 0;       // what the pieces are: 2 syllable units, 3 graphemes, 4 letters, 0 the item
   int lastPiece = 0;  // of the mode now
   int piece = 0;
-  int shownChars = 0;            // characters of the item in the pieces before this one
+  int shownChars = 0;            // characters of the item in the pieces before this one (kept by a
+                                 // whole-item mode chosen during the display)
   std::uint32_t pieceStart = 0;  // the piece phase's start (tap figure)
   int hold = 0;                  // 40 after a syllable unit that ends with a space
   std::uint32_t holdStart = 0;

@@ -356,6 +356,8 @@ TEST_F(DisplayTest, LineTooWideAtTwelvePixelsIsCutAsShortened) {
 // A mode chosen during a display goes on from the piece of its own that holds the piece on the
 // board: each piece stands where it stands in the whole item (alone, or as the prefix through it,
 // from the origin), and the display ends after the new mode's last piece, with no empty board.
+// A whole-item mode chosen for a while within a piece loses nothing: the piece on the board before
+// it comes back, for the rest of its time.
 TEST_F(DisplayTest, ModeChangedDuringAnItemShowsItsOwnPiecesInTheirPlace) {
   struct Row {
     int from;
@@ -363,6 +365,7 @@ TEST_F(DisplayTest, ModeChangedDuringAnItemShowsItsOwnPiecesInTheirPlace) {
     int to;
     const char16_t* before;               // the item before the first piece shown after it
     std::vector<std::u16string> through;  // the item up to the end of each piece shown after it
+    int via = -1;                         // chosen first, for 200 ms, before the mode of the row
   };
   // vu|pi|fo|bo, and eight letters (also the graphemes).
   const std::u16string item = u"vupifobo";
@@ -373,6 +376,10 @@ TEST_F(DisplayTest, ModeChangedDuringAnItemShowsItsOwnPiecesInTheirPlace) {
       {2, 1, 4, u"vu", {u"vup", u"vupi", u"vupif", u"vupifo", u"vupifob", u"vupifobo"}},
       {3, 5, 5, u"", {u"vupifo", u"vupifobo"}},
       {1, 0, 4, u"", {u"v", u"vu", u"vup", u"vupi", u"vupif", u"vupifo", u"vupifob", u"vupifobo"}},
+      {4, 1, 4, u"v", {u"vu", u"vup", u"vupi", u"vupif", u"vupifo", u"vupifob", u"vupifobo"}, 1},
+      {2, 2, 2, u"vupi", {u"vupifo", u"vupifobo"}, 0},
+      {4, 5, 2, u"vupi", {u"vupifo", u"vupifobo"}, 1},
+      {7, 3, 7, u"", {u"vupi", u"vupif", u"vupifo", u"vupifob", u"vupifobo"}, 1},
   };
   for (const Row& r : rows) {
     SetUp();
@@ -387,9 +394,14 @@ TEST_F(DisplayTest, ModeChangedDuringAnItemShowsItsOwnPiecesInTheirPlace) {
       if (TopScreenKind() == ScreenKind::ContinueWait && changed && !waitAt) waitAt = TestNow();
       if (TopScreenKind() != ScreenKind::ItemScreen) return;
       if (!changed && DisplayMode == r.from && TopScreen().display.piece == r.atPiece) {
-        DisplayMode = r.to;  // as the mode menu would, between two passes
+        // As the mode menu would, between two passes.
+        DisplayMode = r.via >= 0 ? r.via : r.to;
         changed = true;
         changedAt = TestNow();
+        return;
+      }
+      if (changed && DisplayMode != r.to) {
+        if (TestNow() - changedAt >= 200) DisplayMode = r.to;
         return;
       }
       if (changed)
@@ -398,8 +410,8 @@ TEST_F(DisplayTest, ModeChangedDuringAnItemShowsItsOwnPiecesInTheirPlace) {
     };
     Key(50, Key::Enter);
     RunUntil(6000);
-    SCOPED_TRACE(testing::Message()
-                 << "mode " << r.from << " to " << r.to << " at piece " << r.atPiece);
+    SCOPED_TRACE(testing::Message() << "mode " << r.from << " to " << r.to << " at piece "
+                                    << r.atPiece << " via " << r.via);
     ASSERT_TRUE(changed);
     EXPECT_EQ(TopScreenKind(), ScreenKind::ContinueWait);
     const bool alone = r.to >= 2 && r.to <= 4;
