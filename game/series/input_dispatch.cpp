@@ -45,6 +45,9 @@ void AbandonSeries() {
   SetBlendMode(3);
   for (auto& entry : ItemHistory) entry.clear();
   CurrentItem.clear();
+  // A start key left pending by the series, during a celebration or the results animation, would
+  // start the next one as the home screen shows.
+  DropPendingSeriesPresses();
   EnterBaseScreen(ScreenKind::HomeScreen);
 }
 
@@ -206,8 +209,8 @@ void HandleInput() {
   if (SeriesRunning == 0 && TakeKeyPressCount(Key::Enter)) StartRequest = 1;
 
   if (SeriesRunning == 1) {
-    // Once the series has ended its results stand: a late point could start a celebration that
-    // writes the last line again.
+    // From the results animation on the results stand: a late point could start a celebration
+    // that writes the last line again.
     if (SeriesEnding == 0 && (TakeKeyPressCount(Key::Space) || TakeButtonPressCount(2)))
       ScorePoint(false);
     if (NavLocked == 0 && (TakeKeyPressCount(Key::Backspace) || TakeKeyPressCount(Key::Left)))

@@ -13,6 +13,6 @@ extern int OptionsHover;          // 1 while the pointer is over the options pla
 
 // Handles what is pending and returns; never waits.
 void HandleInput();
-// Drops the pending presses of the score and navigation keys and of the right button; the other
-// keys keep theirs.
+// Drops the pending presses of the score, navigation and start keys and of the right button; the
+// other keys keep theirs.
 void DropPendingSeriesPresses();

@@ -38,6 +38,11 @@ namespace {
 
 std::uint32_t EndSeriesStart = 0;
 TickTimer* EndWaitTimer = nullptr;
+std::uint32_t SeriesStartAtCelebration = 0;
+
+bool InSeriesEndWait() {
+  return !ScreenStack.empty() && ScreenStack.front().kind == ScreenKind::SeriesEndWait;
+}
 
 void SetButtonColour(bool previousFrames) {
   if (DecorOn)
@@ -65,6 +70,9 @@ void DrawCentreButtonStyled(bool previousFrames) {
 
 // The reading time of each written line, at its item's number as in ResultLines.
 std::vector<std::uint32_t> ResultTimes;
+// How far the score moved while an item was on screen before the reader went back from it, at its
+// item's number; it counts in that item's next line, not in the line of the item gone back to.
+std::vector<int> ChangeLeftBehind;
 // The item as it was chosen or taken from the history: the fitting may shorten CurrentItem for
 // the board, but the history and the result line keep the entry as the list holds it.
 std::u16string ChosenItem;
@@ -89,6 +97,28 @@ void CountResults() {
 void SizeResultLines(size_t size) {
   ResultLines.resize(size);
   ResultTimes.resize(size);
+}
+
+int& LeftBehind(int itemNumber) {
+  const size_t n = itemNumber < 0 ? 0 : static_cast<size_t>(itemNumber);
+  if (n >= ChangeLeftBehind.size()) ChangeLeftBehind.resize(n + 1, 0);
+  return ChangeLeftBehind[n];
+}
+
+// A point given and not taken back while the item was on screen marks it correct, a point taken
+// back marks it not correct; with neither, a line written again keeps its earlier mark, so going
+// back and forth, or O where the score cannot rise any more, changes no mark.
+bool MarkedCorrect(int itemNumber) {
+  const int change = Score - ScoreAtItemStart + LeftBehind(itemNumber);
+  if (change != 0) return change > 0;
+  const size_t n = static_cast<size_t>(itemNumber);
+  return n < ResultLines.size() && !ResultLines[n].empty() && !EndsWithMark(ResultLines[n]);
+}
+
+// The item's line is written: what the score did while it was on screen is in it.
+void WriteItemLine(std::uint32_t ms, bool correct) {
+  WriteResultLine(ItemNumber, ChosenItem, ms, correct);
+  LeftBehind(ItemNumber) = 0;
 }
 
 void TakeChosenItem() { ChosenItem = CurrentItem; }
@@ -183,10 +213,15 @@ void ReturnHome() {
   SeriesEnding = 0;
   ItemNumber = 0;
   StartRequest = 0;
+  // Enter pressed during the end wait or the results animation would start a new series, and
+  // empty the results, the moment the home screen shows.
+  DropPendingSeriesPresses();
   EnterBaseScreen(ScreenKind::HomeScreen);
 }
 
 void EndSeriesAfterWait() {
+  // The results stand from here on; the end wait still counted a late point for the last item.
+  SeriesEnding = 1;
   SeriesStartTime += timeGetTime() - EndSeriesStart;
   if (DecorOn) {
     EnterBaseScreen(ScreenKind::ResultsAnimation);
@@ -249,6 +284,7 @@ void RunSeries() {
   // Every line goes, also past the new count: the results window lists every line written.
   ResultLines.assign(static_cast<size_t>(ItemsPerSeries) + 3, std::u16string());
   ResultTimes.assign(ResultLines.size(), 0);
+  ChangeLeftBehind.assign(ResultLines.size(), 0);
   CountResults();
   ScoreAtItemStart = 0;
   SeriesEnding = 0;
@@ -285,7 +321,7 @@ void NextItem() {
     if (Score > 1000) Score = 1000;
     ScoreText = FormatInt(Score);
   }
-  WriteResultLine(ItemNumber, ChosenItem, e, Score != ScoreAtItemStart);
+  WriteItemLine(e, MarkedCorrect(ItemNumber));
   ScoreAtItemStart = Score;
   ClearMouseState();
   ClearKeyboardState();
@@ -308,14 +344,20 @@ void PreviousItem() {
   ItemShowing = 1;
   NavHappened = 1;
   RememberInHistory();
-  if (ItemNumber > 1) ItemNumber -= 1;
+  // On item 1 the item stays on screen: its clock and its score go on.
+  const bool leaves = ItemNumber > 1;
+  if (leaves) {
+    LeftBehind(ItemNumber) += Score - ScoreAtItemStart;
+    ScoreAtItemStart = Score;
+    ItemNumber -= 1;
+  }
   if (ItemNumber >= 0 && ItemNumber < ItemHistorySize) CurrentItem = ItemHistory[ItemNumber];
   TakeChosenItem();
   if (DisplayMode >= 2 && DisplayMode <= 4) CutItemForMode(DisplayMode);
   PressedArrow(true);
   // Its line, written again when the reader moves on, times this reading: from now, when the
   // item is back on screen.
-  ItemStartTime = timeGetTime();
+  if (leaves) ItemStartTime = timeGetTime();
   StartItemScreen();
 }
 
@@ -344,7 +386,6 @@ void ContinueWaitPass() {
 void EndSeries() {
   CloseOptionsPlate();
   NavLocked = 1;
-  SeriesEnding = 1;
   EndSeriesStart = timeGetTime();
   if (DisplayMode == 0) {
     DrawBoardScene(1);
@@ -374,6 +415,7 @@ void CelebrateScore(CelebrationStarter starter) {
   ScreenEntry& entry = PushOverlay(ScreenKind::CelebrationScreen);
   entry.starter = starter;
   NavLocked = 1;
+  SeriesStartAtCelebration = SeriesStartTime;
   CelebrationPhasesBegin();
 }
 
@@ -386,8 +428,16 @@ void CelebrationScreenPass() {
 }
 
 void CelebrationEnd(CelebrationStarter starter) {
+  if (InSeriesEndWait()) {
+    // A point in the end wait: the series has already ended, and its last item is no longer on
+    // screen, so no line is written and the wait goes on. The wait leaves out of the chronometer
+    // all its time, the celebration's included.
+    SeriesStartTime = SeriesStartAtCelebration;
+    EndOverlay();
+    return;
+  }
   if (ItemNumber >= ItemsPerSeries && starter != StarterAutoPoint) {
-    WriteResultLine(ItemNumber, ChosenItem, timeGetTime() - ItemStartTime, true);
+    WriteItemLine(timeGetTime() - ItemStartTime, true);
     EndSeries();
     return;
   }

@@ -8,7 +8,7 @@
 
 // --- series state (0 outside a series unless said otherwise)
 extern int Score;             // correct answers, 0 to 1000
-extern int ScoreAtItemStart;  // Score when the latest result line was written
+extern int ScoreAtItemStart;  // Score when the latest line was written or the reader went back
 // Counted from the written lines whenever one is written or the array is re-sized.
 extern int CorrectCount;      // lines without " X"
 extern int TotalReadingTime;  // ms, sum over the lines
@@ -17,7 +17,7 @@ extern std::uint32_t ItemStartTime;
 extern std::uint32_t SeriesStartTime;
 extern std::uint32_t PieceStartTime;
 extern int SeriesRunning;
-extern int SeriesEnding;   // 1 from the series' end to the home screen: no key scores any more
+extern int SeriesEnding;   // 1 from the end wait's end to the home screen: no key scores
 extern int NavLocked;      // 1 while the arrows and navigation keys are ignored
 extern int NavHappened;    // the next display follows a navigation: no lead-in
 extern int ItemShowing;    // 1 while the pieces of a display are being shown

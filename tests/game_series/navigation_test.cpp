@@ -6,6 +6,7 @@
 #include "game/lists/results_window.h"
 #include "game/panel/options_plate.h"
 #include "game/scenes/cuckoo.h"
+#include "game/scenes/results_animation.h"
 #include "game/series/input_dispatch.h"
 #include "game/series/item_chooser.h"
 #include "game/series/screen_stack.h"
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int KeyO = Key::A + 14, KeyP = Key::A + 15;
+constexpr int KeyO = Key::A + 14, KeyP = Key::A + 15, KeyS = Key::A + 18;
 
 const std::vector<std::u16string> Words = {u"w1", u"w2", u"w3", u"w4",  u"w5",  u"w6",
                                            u"w7", u"w8", u"w9", u"w10", u"w11", u"w12"};
@@ -105,8 +106,10 @@ std::string LinesAndTheirTotals(const std::u16string& text) {
 }  // namespace
 
 // One line per item, the latest reading of it, timed from when that item was last put on screen;
-// the totals count exactly the lines shown. No key pressed before the first item is on screen, and
-// none after the series has ended, changes a result.
+// the totals count exactly the lines shown. A line is correct when a point was given and not taken
+// back while its item was on screen; written again, it keeps its mark unless the score moved. No
+// key pressed before the first item is on screen, and none from the results animation on, changes
+// a result, and no start key pressed before the home screen is back starts a series.
 TEST_F(SeriesTest, ResultsWindowTotalsAgreeWithItsLines) {
   struct Row {
     const char* name;
@@ -155,7 +158,88 @@ TEST_F(SeriesTest, ResultsWindowTotalsAgreeWithItsLines) {
          Key(2200, Key::Right);  // its latest reading, without a point
          RunUntil(2800);
        },
-       "1X", 1, 2, 1, 500},
+       "1", 1, 2, 1, 500},
+      {"flash reading: Space on item 1, Right, Left, Delete, Right",
+       [&] {
+         DisplayTime = 0.3f;
+         Key(50, Key::Enter);
+         Key(500, Key::Space);
+         Key(800, Key::Right);
+         Key(1500, Key::Left);
+         Key(1900, Key::Delete);  // the point taken back on item 1 itself
+         Key(2200, Key::Right);
+         RunUntil(2800);
+       },
+       "1X", 0, 2},
+      {"flash reading: Space on item 1, Right, Delete on item 2, Right",
+       [&] {
+         DisplayTime = 0.3f;
+         Key(50, Key::Enter);
+         Key(500, Key::Space);
+         Key(800, Key::Right);
+         Key(1300, Key::Delete);
+         Key(1600, Key::Right);
+         RunUntil(2200);
+       },
+       "1 2X", 0, 3},
+      {"flash reading: items 1 to 3 correct, Left at item 4, Right",
+       [&] {
+         DisplayTime = 0.3f;
+         Key(50, Key::Enter);
+         for (int i = 0; i < 3; ++i) Key(500 + 500 * i, KeyO);
+         Key(2000, Key::Left);
+         Key(2500, Key::Right);
+         RunUntil(3000);
+       },
+       "1 2 3", 3, 4},
+      {"flash reading: Space on item 3, back to item 2 before moving on, Right twice",
+       [&] {
+         DisplayTime = 0.3f;
+         Key(50, Key::Enter);
+         for (int i = 0; i < 2; ++i) Key(500 + 500 * i, Key::Right);
+         Key(1700, Key::Space);  // item 3's point
+         Key(2000, Key::Backspace);
+         Key(2500, Key::Right);  // line 2 again: no point while it was on screen
+         Key(3000, Key::Right);
+         RunUntil(3500);
+       },
+       "1X 2X 3", 1, 4},
+      {"letter by letter: O on nine items, Left, O, then O to the end",
+       [&] {
+         DisplayMode = 4;
+         DisplayTime = 0.2f;
+         ItemsPerSeries = 12;
+         Key(50, Key::Enter);
+         for (int item = 1; item <= 9; ++item)
+           on([&, item] { return showing(item); }, [&] { pressIn(100, KeyO); });
+         bool leftPressed = false, backAtNine = false;
+         on([&] { return showing(10); },
+            [&] {
+              leftPressed = true;
+              pressIn(100, Key::Left);
+            });
+         on([&] { return leftPressed && showing(9); },
+            [&] {
+              backAtNine = true;
+              pressIn(100, KeyO);  // no point left to give on item 9
+            });
+         for (int item = 10; item <= 12; ++item)
+           on([&, item] { return backAtNine && showing(item); }, [&] { pressIn(100, KeyO); });
+         RunUntil(20000);
+       },
+       "1 2 3 4 5 6 7 8 9 10 11 12", 12, 0},
+      {"flash reading: Left on item 1 keeps its clock",
+       [&] {
+         DisplayTime = 0.3f;
+         Key(50, Key::Enter);
+         on([&] { return showing(1); },
+            [&] {
+              pressIn(1000, Key::Left);
+              pressIn(2000, Key::Right);
+            });
+         RunUntil(3000);
+       },
+       "1X", 0, 2, 1, 2100},
       {"flash reading: back one item after three lines and forward again",
        [&] {
          DisplayTime = 0.3f;
@@ -227,6 +311,15 @@ TEST_F(SeriesTest, ResultsWindowTotalsAgreeWithItsLines) {
          RunUntil(2500);
        },
        "1X", 0, 2, 1, 1000},
+      {"right button and Right on the home screen",
+       [&] {
+         TestClick(At(100), 2, PanelWidth + 20, 20);
+         Key(200, Key::Right);
+         Key(1000, Key::Enter);
+         Key(2000, Key::Right);
+         RunUntil(2500);
+       },
+       "1X", 0, 2, 1, 1000},
       {"Right on the home screen, a one-item series",
        [&] {
          ItemsPerSeries = 1;
@@ -278,6 +371,126 @@ TEST_F(SeriesTest, ResultsWindowTotalsAgreeWithItsLines) {
          RunUntil(90000);
        },
        "1X", 0, 0, 1, 1100},
+      {"word parade: Space in the end wait",
+       [&] {
+         decorations();
+         skipIntros();
+         DisplayMode = 0;
+         DisplayTime = 0.5f;
+         ItemsPerSeries = 2;
+         Key(50, Key::Enter);
+         // The board without the item is presented as the wait begins.
+         on([] { return ItemNumber == 2 && NavLocked == 1; }, [&] { pressIn(100, Key::Space); });
+         on([] { return TopScreenKind() == ScreenKind::ResultsAnimation; },
+            [] { EXPECT_EQ(SuccessRate, 50); });
+         RunUntil(60000);
+       },
+       "", 1, 0},
+      {"word parade: Space in the end wait making the tenth point",
+       [&] {
+         decorations();
+         skipIntros();
+         DisplayMode = 0;
+         DisplayTime = 0.5f;
+         ItemsPerSeries = 10;
+         int animations = 0;
+         Key(50, Key::Enter);
+         std::uint32_t seriesStart = 0, seriesEnd = 0;
+         on([] { return ItemNumber == 1; }, [&] { seriesStart = SeriesStartTime; });
+         on([] { return ItemNumber == 10; }, [] { Score = 9; });
+         on([] { return ItemNumber == 10 && NavLocked == 1; },
+            [&] {
+              seriesEnd = TestNow();
+              pressIn(100, Key::Space);
+            });
+         on([] { return TopScreenKind() == ScreenKind::ResultsAnimation; },
+            [&] {
+              EXPECT_EQ(SuccessRate, 100);
+              // The chronometer leaves out the wait and the celebration in it, once.
+              EXPECT_NEAR(int(TestNow() - SeriesStartTime), int(seriesEnd - seriesStart), 100);
+            });
+         bool inAnimation = false, celebrated = false;
+         onPresent = [&, previous = onPresent] {
+           previous();
+           const bool now = TopScreenKind() == ScreenKind::ResultsAnimation;
+           if (now && !inAnimation) ++animations;
+           inAnimation = now;
+           if (TopScreenKind() == ScreenKind::CelebrationScreen) celebrated = true;
+         };
+         RunUntil(100000);
+         EXPECT_TRUE(celebrated);
+         EXPECT_EQ(animations, 1) << "one end of the series";
+       },
+       "", 10, 0},
+      {"word parade: Delete in the end wait",
+       [&] {
+         DisplayMode = 0;
+         DisplayTime = 0.5f;
+         ItemsPerSeries = 2;
+         Key(50, Key::Enter);
+         on([&] { return showing(2); }, [&] { pressIn(20, Key::Space); });
+         on([] { return ItemNumber == 2 && NavLocked == 1; }, [&] { pressIn(100, Key::Delete); });
+         RunUntil(6000);
+       },
+       "", 0, 0},
+      {"word parade: Enter in the end wait",
+       [&] {
+         DisplayMode = 0;
+         DisplayTime = 0.5f;
+         ItemsPerSeries = 2;
+         Key(50, Key::Enter);
+         on([&] { return showing(1); }, [&] { pressIn(20, Key::Right); });
+         on([] { return ItemNumber == 2 && NavLocked == 1; }, [&] { pressIn(100, Key::Enter); });
+         RunUntil(8000);
+       },
+       "1X", 0, 0},
+      {"Enter during the results animation, then S on the home screen",
+       [&] {
+         decorations();
+         skipIntros();
+         ItemsPerSeries = 1;
+         Key(50, Key::Enter);
+         on([&] { return showing(1); }, [&] { pressIn(500, Key::Right); });
+         on([] { return TopScreenKind() == ScreenKind::ResultsAnimation; },
+            [&] { pressIn(2000, Key::Enter); });
+         size_t windows = 0;
+         on([&] { return seriesStarts == 1 && TopScreenKind() == ScreenKind::HomeScreen; },
+            [&] {
+              windows = TestWindows().size();
+              pressIn(500, KeyS);
+            });
+         RunUntil(60000);
+         ASSERT_EQ(TestWindows().size(), windows + 1);
+         EXPECT_EQ(TestWindows().back().text.substr(0, 8), u"1 -  w1 ");
+       },
+       "1X", 0, 0},
+      {"Enter during the results animation, then Escape",
+       [&] {
+         decorations();
+         skipIntros();
+         ItemsPerSeries = 1;
+         Key(50, Key::Enter);
+         on([&] { return showing(1); }, [&] { pressIn(500, Key::Right); });
+         on([] { return TopScreenKind() == ScreenKind::ResultsAnimation; },
+            [&] {
+              pressIn(1000, Key::Enter);
+              pressIn(2000, Key::Escape);
+            });
+         RunUntil(30000);  // time for the intro of a series started by mistake
+       },
+       "1X", 0, 0},
+      {"Delete during the results animation",
+       [&] {
+         decorations();
+         skipIntros();
+         ItemsPerSeries = 1;
+         Key(50, Key::Enter);
+         on([&] { return showing(1); }, [&] { pressIn(500, KeyO); });
+         on([] { return TopScreenKind() == ScreenKind::ResultsAnimation; },
+            [&] { pressIn(200, Key::Delete); });
+         RunUntil(60000);
+       },
+       "1", 1, 0},
       {"Space making the tenth point during the results animation",
        [&] {
          decorations();
