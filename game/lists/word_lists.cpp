@@ -49,10 +49,10 @@ void ShowSaveFailure(const std::u16string& what, const SaveFailure& failure) {
 
 // The list as its file holds it: each entry, then one empty line. False, once the user was told,
 // when the file could not be written.
-bool SaveWordList(const std::u16string& path) {
+bool SaveWordList(const std::u16string& path, const WordListStore& list) {
   std::vector<std::u16string_view> lines;
-  lines.reserve(static_cast<size_t>(WordCount) + 1);
-  for (int i = 0; i < WordCount; ++i) lines.push_back(WordList[i]);
+  lines.reserve(static_cast<size_t>(list.Count()) + 1);
+  for (int i = 0; i < list.Count(); ++i) lines.push_back(list[i]);
   lines.push_back(u"");
   SaveFailure failure;
   if (WriteListFile(path, lines, &failure)) return true;
@@ -112,12 +112,14 @@ void EditWordListWindow(int create) {
       break;
     }
     if (source == save) {
-      // Even an empty area empties the list; the list stays replaced if the dialog is cancelled.
-      TakeList(CutListText(GetTextAreaText(w.area, 0, -1, 1)));
+      // Even an empty area empties the list, and a cancelled dialog still takes it. A list that
+      // could not be written changes nothing and stays in the window, to be saved elsewhere, used
+      // or given up: it is taken only once the window closes on it.
+      WordListStore typed = CutListText(GetTextAreaText(w.area, 0, -1, 1));
       const std::u16string path =
           TxtInPlaceOfDotZero(AskForFilePath(SaveTitle, FileFilter, 1, ListSaveStart()));
-      // A list that could not be written stays in the window, to be saved elsewhere.
-      if (!path.empty() && !SaveWordList(path)) continue;
+      if (!path.empty() && !SaveWordList(path, typed)) continue;
+      TakeList(std::move(typed));
       break;
     }
   }

@@ -251,6 +251,56 @@ TEST_F(ListWindow, FailedSaveIsSaidAndKeepsTheWindowWithItsText) {
   EXPECT_EQ(TestWindows().size(), 1u);
 }
 
+// A save that failed changed nothing: however the window then ends, the list is what that ending
+// makes of it, as if the failed save had never been asked for.
+TEST_F(ListWindow, FailedSaveLeavesTheListToTheWindowsEnding) {
+  const std::vector<std::u16string> before{u"un", u"deux", u"trois"};
+  const std::vector<std::u16string> typed{u"zorro"};
+  struct Case {
+    const char* what;
+    bool listBefore;
+    std::u16string ending;               // "" the close box
+    const char16_t* secondDialogAnswer;  // a second save's answer; null when ending is no save
+    std::vector<std::u16string> after;
+  } cases[] = {
+      {"cancel", true, Cancel, nullptr, before},
+      {"close box", true, u"", nullptr, before},
+      {"cancel, no list before", false, Cancel, nullptr, {}},
+      {"use", true, Use, nullptr, typed},
+      {"use, no list before", false, Use, nullptr, typed},
+      // As a save whose dialog is cancelled always does: the typed list is taken.
+      {"save again, dialog cancelled", true, Save, u"", typed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.listBefore) {
+      ReplaceWordList(CutListText(u"un\r\ndeux\r\ntrois\r\n"));
+      WordListLoaded = SourceWordList = 1;
+    } else {
+      ReplaceWordList(WordListStore());
+      WordListLoaded = SourceWordList = 0;
+    }
+    NextListIndex = 2;
+    const size_t messagesBefore = TestMessages().size();
+    TestQueueFileDialogAnswer((folder / "absent" / "liste.txt").u16string());
+    if (c.secondDialogAnswer) TestQueueFileDialogAnswer(c.secondDialogAnswer);
+    TestQueueTextAreaEdit(u"zorro");
+    TestQueueButtonAction(Save);
+    if (c.ending.empty())
+      TestQueueWindowClose();
+    else
+      TestQueueButtonAction(c.ending);
+    EditWordListWindow(1);
+    EXPECT_EQ(TestMessages().size(), messagesBefore + 1);
+    EXPECT_EQ(ListEntries(), c.after);
+    const int available = c.after.empty() ? 0 : 1;
+    EXPECT_EQ(WordListLoaded, available);
+    EXPECT_EQ(SourceWordList, available);
+    EXPECT_EQ(RecentWindowSize, int(c.after.size()));
+    EXPECT_EQ(NextListIndex, 2);
+  }
+}
+
 // Over a file-size limit the save fails like any other (the game is not ended), and the old file
 // stays whole with nothing left beside it.
 TEST_F(ListWindow, FileSizeLimitIsAFailedSave) {
