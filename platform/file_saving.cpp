@@ -9,10 +9,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <iterator>
 
 #include "platform/internal.h"
 
 using namespace platform_internal;
+
+namespace platform_internal {
+SaveFileCalls SaveCalls = {posix_fallocate, pwrite, ftruncate, fsync, nullptr};
+}  // namespace platform_internal
 
 namespace {
 
@@ -32,6 +37,48 @@ class FileSizeSignalIgnored {
 
  private:
   struct sigaction old_ {};
+};
+
+// A signal that would end the program (SIGTERM at logout, SIGINT, SIGHUP) waits for the save to
+// end, then ends it as it would have: killed between two steps, a save left its fresh file beside
+// the old one, or, in place, a file part new, part old. Taken by a handler, not blocked: a mask
+// holds in this thread only, and any other thread (sound, toolkit) would take the signal and end
+// the program at once. Signals ignored or handled by the program are left as they are.
+constexpr int kEndingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+volatile sig_atomic_t deferredSignal = 0;
+
+extern "C" void DeferEndingSignal(int signal) {
+  if (deferredSignal == 0) deferredSignal = signal;
+}
+
+class EndingSignalsDeferred {
+ public:
+  EndingSignalsDeferred() {
+    deferredSignal = 0;
+    struct sigaction defer {};
+    defer.sa_handler = DeferEndingSignal;
+    sigemptyset(&defer.sa_mask);
+    for (int signal : kEndingSignals) sigaddset(&defer.sa_mask, signal);
+    defer.sa_flags = SA_RESTART;
+    for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
+      // Swapped in one step, so a signal never finds no handler; one that was not ours to take
+      // goes back at once (a signal caught meanwhile is raised again under it at the end).
+      if (sigaction(kEndingSignals[i], &defer, &old_[i]) != 0) continue;
+      taken_[i] = old_[i].sa_handler == SIG_DFL && !(old_[i].sa_flags & SA_SIGINFO);
+      if (!taken_[i]) sigaction(kEndingSignals[i], &old_[i], nullptr);
+    }
+  }
+  ~EndingSignalsDeferred() {
+    for (size_t i = 0; i < std::size(kEndingSignals); ++i)
+      if (taken_[i]) sigaction(kEndingSignals[i], &old_[i], nullptr);
+    if (deferredSignal != 0) raise(deferredSignal);
+  }
+  EndingSignalsDeferred(const EndingSignalsDeferred&) = delete;
+  EndingSignalsDeferred& operator=(const EndingSignalsDeferred&) = delete;
+
+ private:
+  struct sigaction old_[std::size(kEndingSignals)]{};
+  bool taken_[std::size(kEndingSignals)] = {};
 };
 
 std::string FolderOf(const std::string& path) {
@@ -77,7 +124,8 @@ int CreateFreshFileBeside(const std::string& target, std::string& made) {
 int WriteAllAt(int fd, std::string_view bytes, off_t at) {
   size_t done = 0;
   while (done < bytes.size()) {
-    const ssize_t n = pwrite(fd, bytes.data() + done, bytes.size() - done, at + off_t(done));
+    const ssize_t n =
+        SaveCalls.writeAt(fd, bytes.data() + done, bytes.size() - done, at + off_t(done));
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return n < 0 ? errno : EIO;
     done += size_t(n);
@@ -87,7 +135,7 @@ int WriteAllAt(int fd, std::string_view bytes, off_t at) {
 
 // fsync, where the file can be synced at all. 0 or its errno.
 int Sync(int fd) {
-  if (fsync(fd) == 0 || errno == EINVAL || errno == EROFS) return 0;
+  if (SaveCalls.sync(fd) == 0 || errno == EINVAL || errno == EROFS) return 0;
   return errno;
 }
 
@@ -122,6 +170,7 @@ int SaveThroughFreshFile(const std::string& target, std::string_view bytes, Stag
     stage = Stage::Written;
     return error;
   }
+  if (SaveCalls.beforeReplace) SaveCalls.beforeReplace();
   if (std::rename(fresh.c_str(), target.c_str()) != 0) {
     error = errno;
     unlink(fresh.c_str());
@@ -160,16 +209,16 @@ int SaveInPlace(const std::string& target, std::string_view bytes) {
     }
     old.resize(got);
   }
-  int error = bytes.empty() ? 0 : posix_fallocate(fd, 0, off_t(bytes.size()));
+  int error = bytes.empty() ? 0 : SaveCalls.reserve(fd, 0, off_t(bytes.size()));
   if (error == EOPNOTSUPP || error == ENOSYS || error == EINVAL) error = 0;  // the old bytes guard
   if (!error) error = WriteAllAt(fd, bytes, 0);
-  if (!error && off_t(bytes.size()) < oldSize && ftruncate(fd, off_t(bytes.size())) != 0)
+  if (!error && off_t(bytes.size()) < oldSize && SaveCalls.truncate(fd, off_t(bytes.size())) != 0)
     error = errno;
   if (!error) error = Sync(fd);
   if (error) {
     // The old content comes back over what was written, at its old length.
     if (readable) WriteAllAt(fd, old, 0);
-    if (ftruncate(fd, oldSize) == 0) fsync(fd);
+    if (SaveCalls.truncate(fd, oldSize) == 0) SaveCalls.sync(fd);
   }
   if (close(fd) != 0 && !error && errno != EINTR) error = errno;
   return error;
@@ -184,6 +233,7 @@ int SaveFileWhole(const std::u16string& path, std::string_view bytes, SaveFailur
   // dangles), and the link stays.
   const std::string target = ToNativePath(FollowLinks(path));
   FileSizeSignalIgnored limitIsAnError;
+  EndingSignalsDeferred endsAfterTheSave;
   Stage stage = Stage::NotMade;
   int error = SaveThroughFreshFile(target, bytes, stage);
   if (!error) return 1;

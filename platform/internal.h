@@ -1,6 +1,8 @@
 // What the platform's own modules share with each other; never included outside platform/.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -89,6 +91,18 @@ bool ReadRegularFile(const std::string& nativePath, std::string& bytes);
 // cannot be opened or is empty. UnmapFile gives it back.
 const unsigned char* MapRegularFile(const std::string& nativePath, size_t* size);
 void UnmapFile(const unsigned char* data, size_t size);
+
+// Saving (file_saving.cpp): the system calls that write and keep a saved file, and a point
+// between a fresh file's writing and its taking the old one's place. The real calls and no
+// point, unless a test makes a call fail or stops a save there.
+struct SaveFileCalls {
+  int (*reserve)(int fd, off_t offset, off_t length);                     // posix_fallocate
+  ssize_t (*writeAt)(int fd, const void* bytes, size_t count, off_t at);  // pwrite
+  int (*truncate)(int fd, off_t length);                                  // ftruncate
+  int (*sync)(int fd);                                                    // fsync
+  void (*beforeReplace)();
+};
+extern SaveFileCalls SaveCalls;
 
 }  // namespace platform_internal
 

@@ -214,7 +214,8 @@ struct SaveFailure {
 // is not ours holding a file that is), the file is rewritten in place, only once room for the
 // new content is reserved, and with its old bytes put back should a write still fail. A full
 // disk, a quota and a file-size limit fail like any other write (the program is not ended); no
-// temporary file stays behind. A link is written through: the file it points to gets the
+// temporary file stays behind, also when SIGTERM, SIGINT or SIGHUP comes during the save: it ends
+// the program once the save is done. A link is written through: the file it points to gets the
 // content, made when the link dangles. Creates no folder. 1 on success; else 0, and failure
 // (when given) says why.
 int SaveFileWhole(const std::u16string& path, std::string_view bytes,
