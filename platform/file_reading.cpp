@@ -29,16 +29,30 @@ int OpenRegularFileForReading(const std::string& nativePath) {
   return fd;
 }
 
-bool ReadRegularFile(const std::string& nativePath, std::string& bytes) {
+bool ReadRegularFile(const std::string& nativePath, std::string& bytes, uint64_t most) {
   bytes.clear();
   int fd = OpenRegularFileForReading(nativePath);
   if (fd < 0) return false;
+  // Told from its size before anything is read: a file of gigabytes would otherwise hold the
+  // program and its memory for as long as it takes to read, only to be refused afterwards.
+  struct stat st;
+  if (fstat(fd, &st) != 0 || uint64_t(st.st_size) > most) {
+    close(fd);
+    return false;
+  }
+  bytes.reserve(size_t(st.st_size));
   char buffer[65536];
   bool ok = true;
   for (;;) {
-    ssize_t n = read(fd, buffer, sizeof buffer);
+    // A file that grows while it is read is read no further than one byte past the bound.
+    const uint64_t room = most - bytes.size();
+    ssize_t n = read(fd, buffer, room < sizeof buffer ? size_t(room) + 1 : sizeof buffer);
     if (n > 0) {
       bytes.append(buffer, size_t(n));
+      if (bytes.size() > most) {
+        ok = false;
+        break;
+      }
     } else if (n == 0) {
       break;
     } else if (errno != EINTR) {
@@ -47,7 +61,7 @@ bool ReadRegularFile(const std::string& nativePath, std::string& bytes) {
     }
   }
   close(fd);
-  if (!ok) bytes.clear();
+  if (!ok) std::string().swap(bytes);
   return ok;
 }
 

@@ -217,7 +217,8 @@ bool DecodeWithStb(const unsigned char* data, size_t size, DecodedPicture& out) 
 
 bool DecodeFile(const std::u16string& file, DecodedPicture& out) {
   std::string bytes;
-  if (file.empty() || !ReadRegularFile(ToNativePath(file), bytes)) return false;
+  if (file.empty() || !ReadRegularFile(ToNativePath(file), bytes, kMaxPictureFileBytes))
+    return false;
   return DecodePictureBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
                             out);
 }

@@ -65,6 +65,12 @@ constexpr long long kMaxPicturePixels = 1LL << 25;
 // The most scans a JPEG may hold. Every scan is decoded over the whole picture, so a file
 // repeating a tiny scan thousands of times would take minutes; encoders write about ten.
 constexpr int kMaxPictureScans = 100;
+// The largest picture file read. The largest picture at 8 bytes a pixel, the most a file without
+// compression holds for it (four channels of 16 bits: PNG, PSD; a 16-bit PPM takes 6, HDR 4, GIF
+// and JPEG less), and twice that for all a file may hold besides (metadata, a PSD's extra
+// channels, compression that grows a noisy picture): 512 MiB. A larger file cannot hold a
+// picture the decoders take, and is refused from its size without a byte read.
+constexpr uint64_t kMaxPictureFileBytes = uint64_t(kMaxPicturePixels) * 8 * 2;
 struct DecodedPicture {
   int w = 0, h = 0;
   std::vector<uint32_t> argb;  // 0xAARRGGBB, row by row
@@ -85,8 +91,9 @@ std::u16string DecodeTextFileBytes(const std::string& bytes);
 // Reading files (file_reading.cpp): regular files only, opened without blocking (a FIFO or a
 // device under a file's name would hang open() or read()). A close-on-exec descriptor, or -1.
 int OpenRegularFileForReading(const std::string& nativePath);
-// The whole content of a regular file; false (and no bytes) when it cannot be opened or read.
-bool ReadRegularFile(const std::string& nativePath, std::string& bytes);
+// The whole content of a regular file; false (and no bytes) when it cannot be opened or read, or
+// holds more than most bytes (told from its size before anything is read).
+bool ReadRegularFile(const std::string& nativePath, std::string& bytes, uint64_t most = UINT64_MAX);
 // A regular file mapped into memory read-only (what FreeType reads fonts from); null when it
 // cannot be opened or is empty. UnmapFile gives it back.
 const unsigned char* MapRegularFile(const std::string& nativePath, size_t* size);

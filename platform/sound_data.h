@@ -24,6 +24,11 @@ namespace platform_internal {
 // The longest sound accepted, in frames: five minutes at 48 kHz (the game's longest is five
 // seconds). A longer one is refused, as the largest picture is.
 constexpr int64_t kMaxSoundFrames = 48000 * 300;
+// The largest sound file read. The longest sound at 4 bytes a frame, the most a file this program
+// plays holds for it (16-bit stereo WAV; Ogg Vorbis holds a few times less), and twice that for
+// other chunks: about 115 MB. A larger file cannot hold a sound the decoders take, and is refused
+// from its size without a byte read.
+constexpr uint64_t kMaxSoundFileBytes = uint64_t(kMaxSoundFrames) * 4 * 2;
 // A sound from the bytes of a WAV (RIFF/WAVE, 8- or 16-bit PCM) or Ogg Vorbis file, told by
 // content; null when they are neither or cannot be decoded.
 Sound* DecodeSound(const std::string& bytes);

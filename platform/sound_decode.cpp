@@ -220,7 +220,8 @@ Sound* DecodeSound(const std::string& bytes) {
 
 Sound* LoadSoundFile(const std::u16string& file, int flags) {
   std::string bytes;
-  if (file.empty() || !ReadRegularFile(ToNativePath(file), bytes)) return nullptr;
+  if (file.empty() || !ReadRegularFile(ToNativePath(file), bytes, kMaxSoundFileBytes))
+    return nullptr;
   Sound* sound;
   if (TestModeOn() || bytes.size() < 4 || bytes.compare(0, 4, "OggS") != 0) {
     sound = DecodeSound(bytes);

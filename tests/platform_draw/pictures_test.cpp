@@ -1,4 +1,5 @@
 // Pictures: decoding by content, strips, the mask colour, blank pictures and grabs.
+#include <sys/resource.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 #include "../support/progressive_jpeg.h"
 #include "draw_fixture.h"
+#include "platform/internal.h"
 
 using namespace std::string_literals;
 
@@ -240,6 +242,46 @@ TEST_F(PicturesTest, SizeBoundsAreCheckedBeforeDecoding) {
     std::u16string file = WriteFile("big.lif", PngHeader(c.w, c.h));
     EXPECT_EQ(LoadImageFile(file, -1), nullptr) << c.w << "x" << c.h;
     EXPECT_EQ(LoadImageStrip(file, 1, 1, 0, 1, -1), nullptr) << c.w << "x" << c.h;
+  }
+}
+
+// The most memory the process has held so far, in bytes.
+long long PeakMemory() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return (long long)usage.ru_maxrss * 1024;
+}
+
+// A file larger than any picture the bounds accept is refused from its size: a genuine picture
+// followed by a hole (which takes no disk) up to past that size gives no picture, and is not read
+// (the process's memory does not grow by its size). Within it, bytes after a picture's end
+// change nothing.
+TEST_F(PicturesTest, FilesLargerThanAnyPictureAreRefusedUnread) {
+  const struct {
+    const char* name;
+    uint64_t size;
+    bool loads;
+  } cases[] = {
+      {"one past the bound", platform_internal::kMaxPictureFileBytes + 1, false},
+      {"1.5 GB", 1536ULL << 20, false},
+      {"6 GB", 6ULL << 30, false},
+      {"a megabyte", 1 << 20, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::u16string file = WritePng("padded.lif", 2, 1, {kRed, kYellow});
+    std::filesystem::resize_file(dir_ / "padded.lif", c.size);
+    const long long before = PeakMemory();
+    Image* picture = LoadImageFile(file, -1);
+    Image* strip = LoadImageStrip(file, 1, 1, 0, 2, -1);
+    EXPECT_EQ(picture != nullptr, c.loads);
+    EXPECT_EQ(strip != nullptr, c.loads);
+    if (!c.loads) {
+      EXPECT_LT(PeakMemory() - before, 64LL << 20);
+    }
+    if (picture) {
+      EXPECT_EQ(Shown(picture), (std::vector<uint32_t>{kRed, kYellow}));
+    }
   }
 }
 

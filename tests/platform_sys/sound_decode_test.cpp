@@ -1,6 +1,7 @@
 // Sound files told by content: WAV fixtures built here, Ogg Vorbis made with sox when it is there
 // (and long silences made here).
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -155,6 +156,54 @@ TEST(DecodeOgg, LengthIsBounded) {
 TEST(DecodeWav, LengthIsBounded) {
   EXPECT_EQ(DecodeSound(MakeWav(1, 8000, 8, std::string(size_t(kMaxSoundFrames) + 1, '\x80'))),
             nullptr);
+}
+
+// The most memory the process has held so far, in bytes.
+long long PeakMemory() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return (long long)usage.ru_maxrss * 1024;
+}
+
+// A file larger than any sound the bounds accept is refused from its size: a genuine sound
+// followed by a hole (which takes no disk) up to past that size gives no sound, and is not read
+// (the process's memory does not grow by its size). The longest sound played, as a WAV, loads.
+TEST(LoadSoundFile, FilesLargerThanAnySoundAreRefusedUnread) {
+  TempFolder dir;
+  TestModeConfig config;
+  config.documentsFolder = dir.path();
+  TestModeBegin(config);
+  const std::string path = dir / "padded.lsf";
+  const struct {
+    const char* name;
+    uint64_t size;
+  } refused[] = {
+      {"one past the bound", platform_internal::kMaxSoundFileBytes + 1},
+      {"300 MB", 300ULL << 20},
+      {"6 GB", 6ULL << 30},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.name);
+    TempFolder::Write(path, SilentWav(44100, 100));
+    std::filesystem::resize_file(path, c.size);
+    const long long before = PeakMemory();
+    EXPECT_EQ(LoadSoundFile(U16(path), 0), nullptr);
+    EXPECT_LT(PeakMemory() - before, 64LL << 20);
+  }
+
+  // Its samples are the hole: silence, taking no disk.
+  const uint32_t dataSize = uint32_t(kMaxSoundFrames * 4);
+  std::string header = MakeWav(2, 48000, 16, ""), size;
+  PutLe(size, uint32_t(header.size() - 8) + dataSize, 4);
+  header.replace(4, 4, size);
+  size.clear();
+  PutLe(size, dataSize, 4);
+  header.replace(header.size() - 4, 4, size);
+  TempFolder::Write(path, header);
+  std::filesystem::resize_file(path, header.size() + dataSize);
+  std::unique_ptr<Sound> longest(LoadSoundFile(U16(path), 0));
+  ASSERT_NE(longest, nullptr);
+  EXPECT_EQ(longest->Frames(), size_t(kMaxSoundFrames));
 }
 
 TEST(LoadSoundFile, UnreadableGivesNull) {

@@ -355,6 +355,26 @@ TEST(SpecialFiles, ReadersRefuseFifosAndDevicesAtOnce) {
   }
 }
 
+// A file holding more than the reader's bound is refused whole, from its size; one up to the
+// bound is read whole.
+TEST(ReadRegularFile, RefusesAFileOverItsBound) {
+  TempFolder dir;
+  const std::string path = dir / "resource.lif";
+  const struct {
+    size_t size;
+    bool read;
+  } cases[] = {{0, true}, {999, true}, {1000, true}, {1001, false}, {200000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    std::string bytes(c.size, 'x');
+    for (size_t i = 0; i < bytes.size(); i += 997) bytes[i] = char(i);
+    TempFolder::Write(path, bytes);
+    std::string got = "left over";
+    EXPECT_EQ(platform_internal::ReadRegularFile(path, got, 1000), c.read);
+    EXPECT_TRUE(got == (c.read ? bytes : "")) << got.size() << " bytes";
+  }
+}
+
 // Writing to a FIFO that nobody reads fails at once rather than waiting for a reader.
 TEST(SpecialFiles, WritingToAFifoNobodyReadsFailsAtOnce) {
   TempFolder dir;
