@@ -1,5 +1,7 @@
 #include "editor/editor_resources.h"
 
+#include <vector>
+
 namespace editor {
 
 DrawFont* ArFont16 = nullptr;
@@ -24,20 +26,32 @@ using namespace editor;
 
 void LoadEditorResources() {
   constexpr int Smoothed = 4;
-  ArFont16 = LoadDrawFont(u"images/ar.lif", 16, Smoothed);
-  AriFont13 = LoadDrawFont(u"images/ari.lif", 13, Smoothed);
-  ArbFont15 = LoadDrawFont(u"images/arb.lif", 15, Smoothed);
+  std::vector<ResourceLoad> tried;
+  auto font = [&tried](const char16_t* file, int size) {
+    DrawFont* loaded = LoadDrawFont(file, size, Smoothed);
+    tried.push_back({file, loaded != nullptr});
+    return loaded;
+  };
+  auto picture = [&tried](const char16_t* file) {
+    Image* loaded = LoadImageFile(file, -1);
+    tried.push_back({file, loaded != nullptr});
+    return loaded;
+  };
+  ArFont16 = font(u"images/ar.lif", 16);
+  AriFont13 = font(u"images/ari.lif", 13);
+  ArbFont15 = font(u"images/arb.lif", 15);
 
   // No mask colour is set, so black is the transparent colour of these pictures.
-  ImgPlate = LoadImageFile(u"images/boutonexport.lif", -1);
-  ImgChoiceOff = LoadImageFile(u"images/bouton1b.lif", -1);
-  ImgChoiceOn = LoadImageFile(u"images/bouton2b.lif", -1);
-  ImgBorderLeft = LoadImageFile(u"images/borduregauche.lif", -1);
-  ImgBorderRight = LoadImageFile(u"images/borduredroite.lif", -1);
-  ImgBorderTop = LoadImageFile(u"images/bordurehaut.lif", -1);
-  ImgBorderBottom = LoadImageFile(u"images/bordurebas.lif", -1);
-  ImgCornerTopLeft = LoadImageFile(u"images/coinhautgauche.lif", -1);
-  ImgCornerTopRight = LoadImageFile(u"images/coinhautdroit.lif", -1);
-  ImgCornerBottomLeft = LoadImageFile(u"images/coinbasgauche.lif", -1);
-  ImgCornerBottomRight = LoadImageFile(u"images/coinbasdroite.lif", -1);
+  ImgPlate = picture(u"images/boutonexport.lif");
+  ImgChoiceOff = picture(u"images/bouton1b.lif");
+  ImgChoiceOn = picture(u"images/bouton2b.lif");
+  ImgBorderLeft = picture(u"images/borduregauche.lif");
+  ImgBorderRight = picture(u"images/borduredroite.lif");
+  ImgBorderTop = picture(u"images/bordurehaut.lif");
+  ImgBorderBottom = picture(u"images/bordurebas.lif");
+  ImgCornerTopLeft = picture(u"images/coinhautgauche.lif");
+  ImgCornerTopRight = picture(u"images/coinhautdroit.lif");
+  ImgCornerBottomLeft = picture(u"images/coinbasgauche.lif");
+  ImgCornerBottomRight = picture(u"images/coinbasdroite.lif");
+  ReportUnloadedResources("Borvexan", "the editor", tried);
 }

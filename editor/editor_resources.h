@@ -23,5 +23,6 @@ extern Image* ImgCornerBottomRight;
 
 }  // namespace editor
 
-// The three fonts, then the eleven pictures; a file that cannot be read leaves its handle null.
+// The three fonts, then the eleven pictures; a file that cannot be read leaves its handle null,
+// and the files that did not load are named on the console (the screen is drawn without them).
 void LoadEditorResources();

@@ -1,7 +1,5 @@
 #include "game/resources.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -125,15 +123,11 @@ constexpr int DefaultImageFlags = -1;
 constexpr int UnmaskedImageFlags = 8;
 
 // Every resource file tried since LoadFonts, and whether it loaded, for the one report.
-struct Tried {
-  std::u16string file;
-  bool loaded;
-};
-std::vector<Tried> TriedFiles;
+std::vector<ResourceLoad> TriedFiles;
 
 template <typename T>
 T* Noted(T* resource, const char16_t* file) {
-  for (Tried& t : TriedFiles)
+  for (ResourceLoad& t : TriedFiles)
     if (t.file == file) {
       t.loaded = t.loaded && resource;
       return resource;
@@ -294,31 +288,8 @@ void CreateButtonPictures() {
 }
 
 void ReportMissingResources() {
-  // A folder of which nothing loaded is named alone (missing, or unreadable as a whole); else
-  // the files that did not load.
-  std::u16string named;
-  std::vector<std::u16string> folders;
-  for (const Tried& t : TriedFiles) {
-    const std::u16string folder = t.file.substr(0, t.file.find(u'/'));
-    bool nothingLoaded = true;
-    for (const Tried& other : TriedFiles)
-      if (other.loaded && other.file.starts_with(folder + u"/")) nothingLoaded = false;
-    std::u16string item;
-    if (nothingLoaded || GetPathKind(folder) != 2) {
-      if (std::find(folders.begin(), folders.end(), folder) != folders.end()) continue;
-      folders.push_back(folder);
-      item = folder + u"/ (the whole folder)";
-    } else if (!t.loaded) {
-      item = t.file;
-    } else {
-      continue;
-    }
-    named += (named.empty() ? u"" : u", ") + item;
-  }
+  ReportUnloadedResources("Quenzari", "the game", TriedFiles);
   TriedFiles.clear();
-  if (named.empty()) return;
-  std::fprintf(stderr, "Quenzari: missing or unreadable in %s: %s; the game runs without them\n",
-               PathToSystemBytes(GetProgramFolder()).c_str(), TextToUtf8(named).c_str());
 }
 
 void CountErrorPictures() {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct Image;      // a picture with one or more frames
 struct DrawFont;   // a rasterised font at one pixel size
@@ -48,6 +49,19 @@ std::u16string PathFromSystemBytes(const std::string& bytes);
 // The text in Unicode's composed form (NFC): "e" followed by a combining acute becomes "é", as
 // most editors write it. Text already composed comes back unchanged.
 std::u16string ComposeText(std::u16string text);
+
+// A resource file a program tried to load ("images/ar.lif", from the program's folder), and
+// whether it loaded.
+struct ResourceLoad {
+  std::u16string file;
+  bool loaded;
+};
+// Names on the console, in one line, the resources that did not load:
+// "<program>: missing or unreadable in <program folder>: <names>; <who> runs without them". A
+// folder of which nothing loaded (or that is no folder) is named alone, as "images/ (the whole
+// folder)"; the files are named in the order tried. Nothing is said when everything loaded.
+void ReportUnloadedResources(const char* program, const char* who,
+                             const std::vector<ResourceLoad>& loads);
 
 // ---------------------------------------------------------------------------------------------
 // Windows names that the programs and their files use, each with what stands for it here.

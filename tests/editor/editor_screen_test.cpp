@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "editor/editor_clicks.h"
+#include "editor/editor_resources.h"
 #include "editor_fixture.h"
+#include "startup_support.h"
 
 namespace {
 
@@ -119,4 +123,38 @@ TEST(EditorScreen, PressAnimationMovesThePlateForOneFrame) {
   EXPECT_EQ(corner[0], Background);
   EXPECT_NE(corner[1], Background);
   EXPECT_NE(inside[0], Background);
+}
+
+// The files that did not load are named on the console in the game's own words, and the screen
+// is drawn without them.
+TEST(EditorScreen, MissingResourcesAreNamedOnTheConsole) {
+  const struct {
+    const char* name;
+    std::vector<std::string> removed;
+    std::string named;  // "" when nothing is said
+  } cases[] = {
+      {"everything there", {}, ""},
+      {"a font and a picture",
+       {"images/ar.lif", "images/bouton2b.lif"},
+       "images/ar.lif, images/bouton2b.lif"},
+      {"the whole folder", {"images"}, "images/ (the whole folder)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string program = MakeTempFolder();
+    std::filesystem::copy(QUENZARI_RUN_DIR + std::string("/images"), program + "/images");
+    for (const std::string& file : c.removed) std::filesystem::remove_all(program + "/" + file);
+    BeginTestMode(MakeTempFolder(), program);
+    testing::internal::CaptureStderr();
+    LoadEditorResources();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, c.named.empty() ? ""
+                                    : "Borvexan: missing or unreadable in " + program + ": " +
+                                          c.named + "; the editor runs without them\n");
+    ASSERT_EQ(OpenGraphicsWindow(600, 470, 0, 60, 0), 1);
+    DrawEditorScreen();
+    DrawEditorValues();
+    EXPECT_EQ(Rgb(TestReadCanvas(), 300, 200), Background);
+    std::filesystem::remove_all(program);
+  }
 }
