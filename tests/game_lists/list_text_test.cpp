@@ -19,18 +19,37 @@ std::vector<std::u16string> Entries(const WordListStore& list) {
   return out;
 }
 
+// One file per test: the tests of this file run side by side as separate processes.
+std::filesystem::path TestFile() {
+  return std::filesystem::path(::testing::TempDir()) /
+         (std::string("list-text-") +
+          ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+          std::to_string(getpid()) + ".txt");
+}
+
 std::u16string FileText(const std::string& bytes) {
-  // One file per test: the tests of this file run side by side as separate processes.
-  const auto path =
-      std::filesystem::path(::testing::TempDir()) /
-      (std::string("list-text-") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-       "-" + std::to_string(getpid()) + ".txt");
+  const auto path = TestFile();
   std::ofstream(path, std::ios::binary) << bytes;
   int ok = 0;
   std::u16string text = LoadTextFile(path.u16string(), &ok);
   EXPECT_EQ(ok, 1);
   std::filesystem::remove(path);
   return text;
+}
+
+// The list cut from the file as it is read, a piece at a time (as a word list is loaded).
+WordListStore FileList(const std::string& bytes) {
+  const auto path = TestFile();
+  std::ofstream(path, std::ios::binary) << bytes;
+  ListTextCut cut;
+  EXPECT_EQ(ReadTextFilePieces(path.u16string(),
+                               [&cut](std::u16string_view piece) {
+                                 CutListPiece(cut, piece);
+                                 return true;
+                               }),
+            1);
+  std::filesystem::remove(path);
+  return EndListCut(cut);
 }
 
 std::string Utf16(const std::u16string& text, bool bigEndian) {
@@ -98,9 +117,21 @@ TEST(ListText, FileBytesGiveEntries) {
        "cole \xC5\x93uf",
        {u"école œuf"}},
       {"a NUL belongs to its line", std::string("a\0b\nc", 5), {std::u16string(u"a\0b", 3), u"c"}},
+      // A file with no mark is read 65,536 bytes at a time.
+      {"an accent after the letter that ends a read",
+       std::string(65535, 'a') + "e\xCC\x81t\xC3\xA9\nb",
+       {std::u16string(65535, u'a') + u"été", u"b"}},
+      {"an accent cut by the end of a read",
+       std::string(65534, 'a') + "e\xCC\x81t\xC3\xA9\nb",
+       {std::u16string(65534, u'a') + u"été", u"b"}},
+      {"an accent after the letter that ends a read, lines before",
+       std::string(32767, 'a') + "\n" + std::string(32767, 'a') + "e\xCC\x81\nb",
+       {std::u16string(32767, u'a'), std::u16string(32767, u'a') + u"é", u"b"}},
   };
-  for (const Case& c : cases)
+  for (const Case& c : cases) {
     EXPECT_EQ(Entries(CutListText(FileText(c.bytes))), c.entries) << c.what;
+    EXPECT_EQ(Entries(FileList(c.bytes)), c.entries) << c.what << ", read in pieces";
+  }
 }
 
 TEST(ListText, BinaryFileCutsAtItsLineEndBytes) {

@@ -153,9 +153,30 @@ TEST(DecodeOgg, LengthIsBounded) {
   }
 }
 
+// The bound is in frames, whatever the channels and the rate: five minutes at 48 kHz.
 TEST(DecodeWav, LengthIsBounded) {
-  EXPECT_EQ(DecodeSound(MakeWav(1, 8000, 8, std::string(size_t(kMaxSoundFrames) + 1, '\x80'))),
-            nullptr);
+  const struct {
+    const char* name;
+    int channels, rate, bits;
+    int64_t frames;
+    bool decodes;
+  } cases[] = {
+      {"mono, one frame past the bound", 1, 8000, 8, kMaxSoundFrames + 1, false},
+      {"stereo, 200 s at 48 kHz", 2, 48000, 8, 48000 * 200, true},
+      {"stereo, at the bound", 2, 48000, 8, kMaxSoundFrames, true},
+      {"stereo, one frame past the bound", 2, 48000, 8, kMaxSoundFrames + 1, false},
+      {"stereo, 301 s at 48 kHz", 2, 48000, 8, 48000 * 301, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const size_t bytes = size_t(c.frames) * size_t(c.channels) * size_t(c.bits / 8);
+    std::unique_ptr<Sound> s(
+        DecodeSound(MakeWav(c.channels, c.rate, c.bits, std::string(bytes, '\0'))));
+    EXPECT_EQ(s != nullptr, c.decodes);
+    if (s) {
+      EXPECT_EQ(s->Frames(), size_t(c.frames));
+    }
+  }
 }
 
 // The most memory the process has held so far, in bytes.
