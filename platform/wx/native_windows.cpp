@@ -50,15 +50,24 @@ wxString ToWxText(const std::u16string& crlf) {
   return ToWx(lf);
 }
 
-// A position in the CR LF form as a wx position: code points, with CR LF as one "\n".
-long WxPosition(const std::u16string& crlf, size_t pos) {
+// A position in the CR LF form callers see, as a position in the control: code points of the
+// control's own text, in which each line end is as it came. The text set here holds LF, but a
+// paste keeps its CR LF (two positions), CR or LF. A position inside a line end or a surrogate
+// pair goes past it.
+long WxPosition(const std::u16string& own, size_t pos) {
+  auto low = [&](size_t i) { return i < own.size() && own[i] >= 0xDC00 && own[i] <= 0xDFFF; };
   long n = 0;
-  for (size_t i = 0; i < pos; ++i) {
-    char16_t c = crlf[i];
-    if (c == u'\r' && i + 1 < crlf.size() && crlf[i + 1] == u'\n') continue;
-    if (c >= 0xDC00 && c <= 0xDFFF && i > 0 && crlf[i - 1] >= 0xD800 && crlf[i - 1] <= 0xDBFF)
-      continue;
-    ++n;
+  for (size_t i = 0, shown = 0; i < own.size() && shown < pos; ++i) {
+    const char16_t c = own[i];
+    if (c == u'\r' && i + 1 < own.size() && own[i + 1] == u'\n') {
+      shown += 2, n += 2, ++i;
+    } else if (c == u'\r' || c == u'\n') {
+      shown += 2, n += 1;  // shown as CR LF
+    } else if (c >= 0xD800 && c <= 0xDBFF && low(i + 1)) {
+      shown += 2, n += 1, ++i;
+    } else {
+      shown += 1, n += 1;
+    }
   }
   return n;
 }
@@ -333,9 +342,9 @@ std::u16string GetText(Gadget* area, int pos, int length) {
 void Select(Gadget* area, int pos, int length) {
   wxTextCtrl* ctrl = TextCtrl(area);
   if (!ctrl) return;
-  std::u16string current = AreaText(area, ctrl);
-  TextRange r = ClampRange(current.size(), pos, length);
-  ctrl->SetSelection(WxPosition(current, r.begin), WxPosition(current, r.end));
+  const std::u16string own = FromWx(ctrl->GetValue());
+  TextRange r = ClampRange(AreaText(area, ctrl).size(), pos, length);
+  ctrl->SetSelection(WxPosition(own, r.begin), WxPosition(own, r.end));
 }
 
 bool CopySelection(Gadget* area, std::string& copied) {

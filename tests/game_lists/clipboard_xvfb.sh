@@ -5,7 +5,9 @@
 # mots" opened and cancelled three times; "créer liste mots" again, Ctrl+V, its text copied back;
 # the results copied again; then Escape ends the game. At every step another program (xclip) gets
 # the whole text, CR LF kept, within 1 s; the paste put the whole text in the list window; the
-# text is still there after the game ends.
+# results window copies its whole text after a paste into it (the results at its end with "ajout"
+# typed after them, then a note of three CR LF lines at its start); the last copy is still there
+# after the game ends.
 #
 #   clipboard_xvfb.sh BIN_DIR CLIPBOARD_MANAGER
 #
@@ -156,6 +158,48 @@ click "$results" 490 $((h - 25))  # "Fermer"
 wait_gone '^Item / Temps de lecture / Réponse$'
 sleep 0.3
 paste_matches
+
+# Copier takes the whole area, edits included, whatever line ends a paste brought in it.
+copy_matches() {
+  click "$results" 310 $((h - 25))  # "Copier dans le presse-papiers"
+  sleep 0.3
+  timeout 1 xclip -o -selection clipboard >"$pasted" || fail "xclip got no answer within 1 s"
+  cmp -s "$pasted" "$1" || fail "copied $(od -c "$pasted" | tail -6)"
+  click "$results" 490 $((h - 25))  # "Fermer"
+  wait_gone '^Item / Temps de lecture / Réponse$'
+  sleep 0.3
+}
+
+stage="results window, pasted into at the end and typed after"
+keys "$game" s
+results=$(wait_window '^Item / Temps de lecture / Réponse$')
+sleep 0.5
+h=$(client_height "$results")
+keys "$results" ctrl+End
+keys "$results" ctrl+v
+xdotool windowactivate --sync "$results" key a j o u t
+sleep 0.3
+{ cat "$work/copied" "$work/copied"; printf ajout; } >"$work/expected-edit"
+copy_matches "$work/expected-edit"
+
+stage="results window, a note of three CR LF lines pasted at the start"
+printf 'note A\r\nnote B\r\nnote C\r\n' >"$work/note"
+xclip -quiet -selection clipboard -i "$work/note" >/dev/null 2>&1 &
+started+=($!)
+for _ in $(seq 20); do
+  timeout 1 xclip -o -selection clipboard 2>/dev/null | cmp -s - "$work/note" && break
+  sleep 0.1
+done
+keys "$game" s
+results=$(wait_window '^Item / Temps de lecture / Réponse$')
+sleep 0.5
+h=$(client_height "$results")
+keys "$results" ctrl+Home
+keys "$results" ctrl+v
+sleep 0.3
+cat "$work/note" "$work/copied" >"$work/expected-note"
+copy_matches "$work/expected-note"
+cp "$work/expected-note" "$work/copied"  # what the clipboard holds from here on
 
 stage="after the game"
 keys "$game" Escape  # ends the game from the home screen

@@ -233,8 +233,8 @@ void NativeLoopPass() {
   while (loop.Pending()) loop.Dispatch();
 }
 
-// The only test here that touches the clipboard: tests run in parallel on one X server, and
-// the clipboard is the server's, shared by all.
+// The clipboard is the X server's, shared by all: the tests that touch it are DISPLAY tests,
+// which take the server one at a time.
 // A copy outlives its window: other programs get it while the game's loop runs and while the
 // next window is open, and a paste into the next window's text area gets it at once.
 TEST_F(NativeWx, CopyOutlivesItsWindowForOtherProgramsAndTheNextWindow) {
@@ -263,6 +263,58 @@ TEST_F(NativeWx, CopyOutlivesItsWindowForOtherProgramsAndTheNextWindow) {
   NativeLoopPass();
   EXPECT_EQ(GetTextAreaText(next.area, 0, -1, 1), TextFromUtf8(copied));
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+wxString ClipboardText() {
+  wxTextDataObject data;
+  if (!wxTheClipboard->Open()) return "";
+  wxTheClipboard->GetData(data);
+  wxTheClipboard->Close();
+  return data.GetText();
+}
+
+// A paste keeps the line ends it brings, so the area may hold CR LF, LF or CR as they came; the
+// whole text is then selected and copied all the same, with what was typed after the paste.
+TEST_F(NativeWx, SelectAllAndCopyTakeTheWholeTextWhateverLineEndsWerePasted) {
+  const std::string results =
+      "1 -  bofa - 0,784 s\r\n\r\nTemps de lecture total : 0,784 s\r\n"
+      "Temps de lecture moyen : 0,784 s\r\nRéponses correctes : 0/1\r\n";
+  const struct {
+    const char* name;
+    const char* pasted;
+  } cases[] = {
+      {"CR LF", "note A\r\nnote B\r\nnote C\r\n"},
+      {"LF", "note A\nnote B\nnote C\n"},
+      {"CR", "note A\rnote B\rnote C\r"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TwoButtonWindow w;
+    SetTextAreaText(w.area, TextFromUtf8(results), 0, -1, 1);
+    auto* ctrl = dynamic_cast<wxTextCtrl*>(
+        FindAnywhere([](wxWindow* x) { return dynamic_cast<wxTextCtrl*>(x) != nullptr; }));
+    ASSERT_NE(ctrl, nullptr);
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject(wxString::FromUTF8(c.pasted)));
+    wxTheClipboard->Close();
+    ctrl->SetFocus();
+    ctrl->SetInsertionPoint(0);
+    ctrl->Paste();
+    NativeLoopPass();
+    ctrl->SetInsertionPointEnd();
+    ctrl->WriteText("ajout");
+    NativeLoopPass();
+
+    const std::string whole = "note A\r\nnote B\r\nnote C\r\n" + results + "ajout";
+    ASSERT_EQ(GetTextAreaText(w.area, 0, -1, 1), TextFromUtf8(whole));
+    SelectTextAreaText(w.area, 0, -1, 1);
+    long from = -1, to = -1;
+    ctrl->GetSelection(&from, &to);
+    EXPECT_EQ(from, 0);
+    EXPECT_EQ(to, ctrl->GetLastPosition()) << "the selection stops short";
+    CopyTextAreaSelection(w.area);
+    EXPECT_EQ(std::string(ClipboardText().utf8_str()), whole);
+  }
 }
 
 // Cancels the file dialog once it shows, noting how it was set up. (wx's GTK file dialog is
