@@ -45,9 +45,12 @@ void OnEditorClick(int x, int y) {
   }
 }
 
+// The picker opens where the system's programs are, not in the program's own folder.
+constexpr char16_t ProgramsFolder[] = u"/usr/bin/";
+
 void PickEditorProgram() {
   const std::u16string path =
-      AskForFilePath(u"Sélectionner un programme", u"Programmes Windows:exe", 0, u"");
+      AskForFilePath(u"Sélectionner un programme", u"Programmes Windows:exe", 0, ProgramsFolder);
   if (!path.empty()) {
     Values.ListEditorPath = path;
     Values.ShownProgramName = StripExtension(StripFolder(path));

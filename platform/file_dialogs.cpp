@@ -125,5 +125,6 @@ std::u16string AskForFilePath(const std::u16string& title, const std::u16string&
   std::u16string chosen;
   if (!answer.empty()) chosen = PathFromNative(answer);
   NativeWindowEnded();
+  ShowWindowWhole();
   return chosen;
 }

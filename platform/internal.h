@@ -42,6 +42,11 @@ void KeepWindowShown();
 // Whenever a native window or dialog ends: FlushPendingInput, and the next present shows the
 // canvas again, since whatever covered the window may have left its picture there.
 void NativeWindowEnded();
+// Once a file dialog is gone: the window shows its last frame at once, and again at each exposure
+// while the window system takes the dialog away (a window manager takes its frame a moment
+// later), so that work done before the next frame (a long read) leaves no picture of the dialog
+// over it. Waits at most a fifth of a second.
+void ShowWindowWhole();
 
 // The native back end (native_backend.cpp): runs the toolkit's pending work, the answers to other
 // programs' clipboard requests among it, when the back end is loaded; called as input is polled.

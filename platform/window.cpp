@@ -326,6 +326,25 @@ void KeepWindowShown() {
   if (s.exposed) ShowCanvas();
 }
 
+void ShowWindowWhole() {
+  WindowState& s = Win();
+  if (TestModeOn() || !s.window || !s.renderer) return;
+  ShowCanvas();
+  const uint64_t start = RealMicros();
+  uint64_t shownAt = 0;
+  for (;;) {
+    PumpWindowEventsOnly();
+    const uint64_t now = RealMicros();
+    if (s.exposed) {
+      ShowCanvas();
+      shownAt = now;
+    }
+    // Done once the exposures have stopped, or when none came (nothing covered the window).
+    if ((shownAt && now - shownAt >= 30000) || now - start >= 200000) return;
+    SDL_Delay(2);
+  }
+}
+
 void NativeWindowEnded() {
   FlushPendingInput();
   NoteWindowExposed();

@@ -65,7 +65,9 @@ bool SaveWordList(const std::u16string& path, const WordListStore& list) {
 void LoadWordList() {
   ClearMouseState();
   const bool hadList = WordListLoaded == 1;
-  ChangeWorkingDir(GetDocumentsFolder() + u"\\Quenzari\\listes\\");
+  // Without the lists' folder, the Documents folder: never the program's, read-only once installed.
+  if (!ChangeWorkingDir(GetDocumentsFolder() + u"\\Quenzari\\listes\\"))
+    ChangeWorkingDir(GetDocumentsFolder() + u"\\");
   const std::u16string path = AskForFilePath(OpenTitle, FileFilter, 0, u"");
   int readable = 0;
   ListTextCut cut;

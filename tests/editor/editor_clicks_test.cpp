@@ -119,7 +119,8 @@ TEST(EditorClicks, ProgramFromAFolderWithSpacesIsShownByNameAndSavedWhole) {
   EXPECT_EQ(TestDialogs()[0].title, u"Sélectionner un programme");
   EXPECT_EQ(TestDialogs()[0].filter, u"Programmes Windows:exe");
   EXPECT_EQ(TestDialogs()[0].save, 0);
-  EXPECT_EQ(TestDialogs()[0].initial, u"");
+  // Where the system's programs are, not the program's own folder.
+  EXPECT_EQ(TestDialogs()[0].initial, u"/usr/bin/");
   EXPECT_EQ(editor::Values.ShownProgramName, u"Éditeur de listes");
   // The plate moved right of the name, and its click area with it.
   EXPECT_GT(editor::SelectPlateX, 152 + 100);

@@ -48,6 +48,21 @@ TEST_F(LoadList, FileChosenInTheListsFolderReplacesTheList) {
   ExpectOneDialog(u"Sélectionner un fichier texte à ouvrir", 0, u"");
 }
 
+// Without the lists' folder the dialog opens in the Documents folder, never in the program's,
+// read-only once installed; the program's folder is the current one again afterwards.
+TEST_F(LoadList, OpenDialogOpensInTheListsFolderElseTheDocumentsFolder) {
+  WriteBytes(listes / "classe.txt", "listes\r\n");
+  WriteBytes(DocumentsPath() / "classe.txt", "documents\r\n");
+  // A bare name resolves in the folder that is the current one while the dialog is open.
+  Load(u"classe.txt");
+  EXPECT_EQ(ListEntries(), (std::vector<std::u16string>{u"listes"}));
+  std::filesystem::remove_all(listes);
+  Load(u"classe.txt");
+  EXPECT_EQ(ListEntries(), (std::vector<std::u16string>{u"documents"}));
+  EXPECT_EQ(Cwd(), GetProgramFolder());
+  std::filesystem::remove(DocumentsPath() / "classe.txt");
+}
+
 TEST_F(LoadList, ShorterListAfterALongerOne) {
   WriteBytes(listes / "long.txt", NumberedLines("long", 20));
   WriteBytes(listes / "court.txt", NumberedLines("court", 10));

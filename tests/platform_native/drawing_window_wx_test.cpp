@@ -246,3 +246,75 @@ TEST_F(DrawingWindowWx, KeepsItsPictureAndItsOwnEventsThroughNativeWindows) {
   }
   XCloseDisplay(x);
 }
+
+namespace {
+
+// The window's place on the screen shows red: what the screen shows there, whatever window it is.
+bool ScreenShowsRed(Display* x, Window w) {
+  XSync(x, False);
+  int left = 0, top = 0;
+  Window child;
+  XTranslateCoordinates(x, w, DefaultRootWindow(x), 0, 0, &left, &top, &child);
+  XImage* shot = XGetImage(x, DefaultRootWindow(x), left, top, kW, kH, AllPlanes, ZPixmap);
+  if (!shot) return false;
+  bool red = true;
+  for (auto [px, py] : {std::pair{0, 0}, {kW - 1, 0}, {0, kH - 1}, {kW - 1, kH - 1}, {80, 60}})
+    red = red && (XGetPixel(shot, px, py) & 0xFFFFFF) == 0xFF0000u;
+  XDestroyImage(shot);
+  return red;
+}
+
+}  // namespace
+
+// A file dialog that covered the window, once it returns, has left the window whole: the program
+// may then work a while (read a long list) before its next frame without the dialog's picture
+// staying over it.
+TEST_F(DrawingWindowWx, IsWholeAgainAsSoonAsAFileDialogReturns) {
+  const std::string title = "dialog covered test " + std::to_string(getpid());
+  SetWindowTitle(std::u16string(title.begin(), title.end()));
+  ASSERT_EQ(OpenGraphicsWindow(kW, kH, 0, 60, 0), 1);
+  Display* x = XOpenDisplay(nullptr);
+  ASSERT_NE(x, nullptr);
+  Window w = 0;
+  for (int attempt = 0; attempt < 100 && !w; ++attempt, SDL_Delay(20)) {
+    PresentFrame(0);
+    w = FindXWindow(x, title);
+  }
+  ASSERT_NE(w, 0u);
+  // Where the dialog opens, with no window manager: from the screen's corner.
+  for (Uint32 id = 1; id < 16; ++id)
+    if (SDL_Window* s = SDL_GetWindowFromID(id); s && title == SDL_GetWindowTitle(s))
+      SDL_SetWindowPosition(s, 200, 200);
+  bool shown = false;
+  for (int attempt = 0; attempt < 100 && !shown; ++attempt) {
+    DrawFrame();
+    SDL_Delay(20);
+    shown = ScreenShowsRed(x, w);
+  }
+  ASSERT_TRUE(shown) << "the window never showed its frame";
+
+  // The dialog ends once it is seen over the window.
+  bool covered = false;
+  wxTimer* watch = nullptr;
+  OnDialog onDialog([&](wxFileDialog* dialog) {
+    watch = new wxTimer();
+    auto start = std::chrono::steady_clock::now();
+    watch->Bind(wxEVT_TIMER, [&, dialog, start](wxTimerEvent&) {
+      covered = !ScreenShowsRed(x, w);
+      if (!covered && std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) return;
+      watch->Stop();
+      dialog->EndModal(wxID_CANCEL);
+    });
+    watch->Start(20);
+  });
+  EXPECT_EQ(AskForFilePath(u"Sélectionner un fichier texte à ouvrir",
+                           u"Fichiers textes:txt;Tous les fichiers:*", 0, u""),
+            u"");
+  delete watch;
+  ASSERT_TRUE(onDialog.seen);
+  ASSERT_TRUE(covered) << "the dialog never covered the window";
+  // A long read: nothing is drawn, presented or polled meanwhile.
+  usleep(300 * 1000);
+  EXPECT_TRUE(ScreenShowsRed(x, w)) << "the dialog's picture stayed over the window";
+  XCloseDisplay(x);
+}

@@ -360,43 +360,58 @@ TEST_F(NativeWx, SaveDialogGetsFilterFolderAndNameAndCancelGivesNothing) {
   EXPECT_TRUE(canceller.style & wxFD_OVERWRITE_PROMPT);
 }
 
+template <typename F>
+F Gtk(const char* name) {
+  static void* const gtk = dlopen("libgtk-3.so.0", RTLD_LAZY | RTLD_NOLOAD);
+  return gtk ? reinterpret_cast<F>(dlsym(gtk, name)) : nullptr;
+}
+constexpr int kAccept = -3, kCancel = -6;  // GTK_RESPONSE_ACCEPT, GTK_RESPONSE_CANCEL
+
 // Chooses a file in the dialog once it shows, through GTK itself (wx takes no name that is not
-// UTF-8), then confirms it as the user's Open or Save button would: the folder and, when saving,
-// the typed name; when opening, the file within the folder.
+// UTF-8), then confirms it as the user's Open or Save button would: the folder, the filter (its
+// number) and, when saving, the typed name; when opening, the file within the folder.
 class DialogChooser : public wxEventFilter {
  public:
-  DialogChooser(std::string folder, std::string name, bool save)
-      : folder_(std::move(folder)), name_(std::move(name)), save_(save) {
+  DialogChooser(std::string folder, std::string name, bool save, int filter = 0)
+      : folder_(std::move(folder)), name_(std::move(name)), save_(save), filter_(filter) {
     wxEvtHandler::AddFilter(this);
   }
   ~DialogChooser() override { wxEvtHandler::RemoveFilter(this); }
   bool seen = false;
+  void* chooser = nullptr;
   int FilterEvent(wxEvent& event) override {
     auto* dialog = dynamic_cast<wxFileDialog*>(event.GetEventObject());
     if (dialog && event.GetEventType() == wxEVT_INIT_DIALOG && !seen) {
       seen = true;
-      void* chooser = dialog->GetHandle();
-      wxTheApp->CallAfter([this, chooser] { Choose(chooser); });
+      chooser = dialog->GetHandle();
+      wxTheApp->CallAfter([this] { Choose(chooser); });
     }
     return Event_Skip;
   }
 
  private:
-  template <typename F>
-  static F Gtk(const char* name) {
-    static void* const gtk = dlopen("libgtk-3.so.0", RTLD_LAZY | RTLD_NOLOAD);
-    return gtk ? reinterpret_cast<F>(dlsym(gtk, name)) : nullptr;
-  }
   void Choose(void* chooser) {
     using SetText = int (*)(void*, const char*);
     using SetName = void (*)(void*, const char*);
     using GetText = char* (*)(void*);
     using Respond = void (*)(void*, int);
-    const int accept = -3;  // GTK_RESPONSE_ACCEPT
+    using Filters = void* (*)(void*);
+    using Nth = void* (*)(void*, unsigned);
+    using SetFilter = void (*)(void*, void*);
+    using Widget = void* (*)(void*, int);
+    using Click = void (*)(void*);
+    if (filter_ > 0) {
+      void* list = Gtk<Filters>("gtk_file_chooser_list_filters")(chooser);
+      Gtk<SetFilter>("gtk_file_chooser_set_filter")(chooser,
+                                                    Gtk<Nth>("g_slist_nth_data")(list, filter_));
+      Gtk<void (*)(void*)>("g_slist_free")(list);
+    }
     if (save_) {
       Gtk<SetText>("gtk_file_chooser_set_current_folder")(chooser, folder_.c_str());
       Gtk<SetName>("gtk_file_chooser_set_current_name")(chooser, name_.c_str());
-      Gtk<Respond>("gtk_dialog_response")(chooser, accept);
+      // Clicked: GTK confirms replacing a file only on its button's way.
+      Gtk<Click>("gtk_button_clicked")(
+          Gtk<Widget>("gtk_dialog_get_widget_for_response")(chooser, kAccept));
       return;
     }
     Gtk<SetText>("gtk_file_chooser_set_filename")(chooser, (folder_ + "/" + name_).c_str());
@@ -407,44 +422,129 @@ class DialogChooser : public wxEventFilter {
       free(chosen);
       if (there || ++tries_ > 200) {
         timer_.Stop();
-        Gtk<Respond>("gtk_dialog_response")(chooser, accept);
+        Gtk<Respond>("gtk_dialog_response")(chooser, kAccept);
       }
     });
     timer_.Start(10);
   }
   std::string folder_, name_;
   bool save_;
+  int filter_;
   wxTimer timer_;
   int tries_ = 0;
 };
 
+const char16_t kTextFilter[] = u"Fichiers textes:txt;Tous les fichiers:*";
+
 // A file chosen in the dialog comes back as the system names it, a folder or file named in
-// Latin-1 included, and a name typed in UTF-8 into such a folder.
+// Latin-1 included, and a name typed in UTF-8 into such a folder. A name typed without extension
+// under the text filter gets ".txt", as the open dialog shows only those.
 TEST_F(NativeWx, ChosenFileComesBackInTheSystemsBytes) {
   namespace fs = std::filesystem;
   const std::string root = (fs::path(::testing::TempDir()) / "choisi").string();
+  const std::string latin1 = root + "/cl\xE9s", utf8 = root + "/\xC3\xA9l\xC3\xA8ve";
   const struct {
     const char* name;
     std::string folder, file;
     bool save;
+    int filter;
+    const char* saved;  // null: the file as chosen
   } cases[] = {
-      {"UTF-8 folder and file", root + "/\xC3\xA9l\xC3\xA8ve", "liste \xC5\x93uf.txt", false},
-      {"Latin-1 folder and file", root + "/\xE9l\xE8ve", "r\xE9sultats.txt", false},
-      {"save: Latin-1 folder, typed UTF-8 name", root + "/cl\xE9s",
-       "logatomes \xC3\xA9t\xC3\xA9.txt", true},
+      {"UTF-8 folder and file", utf8, "liste \xC5\x93uf.txt", false, 0, nullptr},
+      {"Latin-1 folder and file", root + "/\xE9l\xE8ve", "r\xE9sultats.txt", false, 0, nullptr},
+      {"save: Latin-1 folder, typed UTF-8 name", latin1, "logatomes \xC3\xA9t\xC3\xA9.txt", true, 0,
+       nullptr},
+      {"save: Latin-1 folder, typed name", latin1, "classe", true, 0, "classe.txt"},
+      {"save: UTF-8 folder, typed name", utf8, "classe", true, 0, "classe.txt"},
+      {"save: Latin-1 folder, typed UTF-8 name without extension", latin1, "\xC3\xA9t\xC3\xA9",
+       true, 0, "\xC3\xA9t\xC3\xA9.txt"},
+      {"save: capital extension", latin1, "classe.TXT", true, 0, nullptr},
+      {"save: other extension", latin1, "a.b", true, 0, nullptr},
+      {"save: every file", latin1, "classe", true, 1, nullptr},
   };
   ASSERT_NE(GetDesktopWidth(), 0);  // brings the toolkit up
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     fs::create_directories(c.folder);
     if (!c.save) std::ofstream(c.folder + "/" + c.file) << "chat\r\n";
-    DialogChooser chooser(c.folder, c.file, c.save);
+    DialogChooser chooser(c.folder, c.file, c.save, c.filter);
     const std::u16string chosen =
-        AskForFilePath(u"Choisir", u"Fichiers textes:txt", c.save, PathFromSystemBytes(root + "/"));
+        AskForFilePath(u"Choisir", kTextFilter, c.save, PathFromSystemBytes(root + "/"));
     ASSERT_TRUE(chooser.seen);
-    EXPECT_EQ(PathToSystemBytes(chosen), c.folder + "/" + c.file);
+    EXPECT_EQ(PathToSystemBytes(chosen), c.folder + "/" + (c.saved ? c.saved : c.file));
   }
   fs::remove_all(root);
+}
+
+// Answers the next confirmation GTK asks over the file dialog (a message dialog), then cancels
+// the file dialog when it is still open; cancels it too when no confirmation comes within 3 s.
+class ConfirmationAnswer : public wxTimer {
+ public:
+  ConfirmationAnswer(int answer, const DialogChooser& chooser)
+      : answer_(answer), chooser_(chooser) {
+    Start(20);
+  }
+  bool asked = false;
+  void Notify() override {
+    using List = void* (*)();
+    using Nth = void* (*)(void*, unsigned);
+    using Type = unsigned long (*)();
+    using Is = int (*)(void*, unsigned long);
+    using Visible = int (*)(void*);
+    using Respond = void (*)(void*, int);
+    if (++ticks_ > 150) {
+      Stop();
+      if (chooser_.chooser) Gtk<Respond>("gtk_dialog_response")(chooser_.chooser, kCancel);
+      return;
+    }
+    void* list = Gtk<List>("gtk_window_list_toplevels")();
+    const unsigned long messageType = Gtk<Type>("gtk_message_dialog_get_type")();
+    void* box = nullptr;
+    for (unsigned i = 0; void* w = Gtk<Nth>("g_list_nth_data")(list, i); ++i)
+      if (Gtk<Is>("g_type_check_instance_is_a")(w, messageType) &&
+          Gtk<Visible>("gtk_widget_get_visible")(w))
+        box = w;
+    Gtk<void (*)(void*)>("g_list_free")(list);
+    if (!box) return;
+    asked = true;
+    Stop();
+    Gtk<Respond>("gtk_dialog_response")(box, answer_);
+    // Declined, the file dialog stays open with the name to change: it is cancelled here.
+    if (answer_ != kAccept)
+      wxTheApp->CallAfter(
+          [this] { Gtk<Respond>("gtk_dialog_response")(chooser_.chooser, kCancel); });
+  }
+
+ private:
+  int answer_;
+  const DialogChooser& chooser_;
+  int ticks_ = 0;
+};
+
+// A typed name that becomes an existing file's once its extension is added is confirmed before
+// that file is replaced, as the same name typed whole would be.
+TEST_F(NativeWx, TypedNameOverAnExistingListIsConfirmed) {
+  namespace fs = std::filesystem;
+  const std::string folder = (fs::path(::testing::TempDir()) / "classes").string();
+  fs::create_directories(folder);
+  std::ofstream(folder + "/classe.txt") << "chat\r\n";
+  ASSERT_NE(GetDesktopWidth(), 0);
+  const struct {
+    const char* name;
+    int answer;
+    std::string saved;
+  } cases[] = {{"declined", kCancel, ""}, {"replaced", kAccept, folder + "/classe.txt"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DialogChooser chooser(folder, "classe", true);
+    ConfirmationAnswer confirmation(c.answer, chooser);
+    const std::u16string chosen =
+        AskForFilePath(u"Choisir", kTextFilter, 1, PathFromSystemBytes(folder + "/"));
+    ASSERT_TRUE(chooser.seen);
+    EXPECT_TRUE(confirmation.asked);
+    EXPECT_EQ(PathToSystemBytes(chosen), c.saved);
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace
