@@ -5,10 +5,15 @@
 #include "editor/preferences_file.h"
 #include "game/loading_screen.h"
 #include "game/music_channel.h"
+#include "game/panel/options_plate.h"
+#include "game/panel/panel_menus.h"
 #include "game/resources.h"
+#include "game/scenes/animation_state.h"
 #include "game/scenes/confetti.h"
+#include "game/series/input_dispatch.h"
 #include "game/series/item_chooser.h"
 #include "game/series/series.h"
+#include "game/series/word_fitting.h"
 #include "game/settings.h"
 #include "game/title_screen.h"
 #include "phonics/phonics_state.h"
@@ -54,22 +59,11 @@ void FinishStartUp() {
   MusicChannel = StartSound(SndIntroMusique);
   DeriveBoardLayout();
 
-  SelectedConsonants.fill(u"");
-  SelectedVowels.fill(u"");
-  SelectedConsonantCount = 0;
-  SelectedVowelCount = 0;
-  ItemHistory.fill(u"");
-  ResultLines.assign(20, u"");
+  ClearPhonicsWork();
+  ClearSeriesItems();
+  ResetSeriesState();
   CreateConfettiParticles();
-
-  SlotConsonantIndex.fill(0);
-  SlotVowelIndex.fill(0);
-  SlotClusterKind.fill(0);
   SlotListIndex.fill(0);
-  SlotOffsets.fill(0);
-  Letters.fill(u"");
-  Graphemes.fill(u"");
-  SyllableUnits.fill(u"");
 }
 
 int GameMain() {
@@ -77,4 +71,16 @@ int GameMain() {
   FinishStartUp();
   TitleLoop();
   return 0;
+}
+
+void ResetGameState() {
+  ResetOptions();
+  ResetWordFitting();
+  ResetPhonicsState();
+  ResetItemChooserState();
+  ResetSeriesState();
+  ResetInputState();
+  ResetAnimationState();
+  CloseMenus();
+  CloseOptionsPlate();
 }

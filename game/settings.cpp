@@ -156,3 +156,15 @@ void DeriveBoardLayout() {
     }
   }
 }
+
+void ResetOptions() {
+  DisplayTime = 2.0f;
+  ItemsPerSeries = 20;
+  FontSize = 48;
+  MirrorMode = 0;
+  HideCounters = 0;
+  AutoScore = 0;
+  HideScore = 0;
+  ShowChrono = 0;
+  KnobState = 0;
+}

@@ -51,6 +51,8 @@ extern int AutoScore;
 extern int HideScore;
 extern int ShowChrono;
 extern int KnobState;
+// The options above as at every start.
+void ResetOptions();
 
 struct Stream;
 // The settings from an open preferences file (closed afterwards), or their defaults when stream

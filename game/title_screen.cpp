@@ -131,8 +131,7 @@ void SeriesStart() {
   PieceStartTime = 0;
   Paused = 0;
   SkipRequest = 0;
-  for (auto& entry : ItemHistory) entry.clear();
-  CurrentItem.clear();
+  ClearSeriesItems();
   if (DecorOn) {
     EnterBaseScreen(ScreenKind::SeriesIntro);
     SeriesIntroBegin();

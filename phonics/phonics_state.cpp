@@ -47,3 +47,38 @@ void InitGraphemeTables() {
   ConsonantFlags.fill(0);
   VowelFlags.fill(0);
 }
+
+void ClearPhonicsWork() {
+  SelectedConsonants.fill(u"");
+  SelectedVowels.fill(u"");
+  SelectedConsonantCount = 0;
+  SelectedVowelCount = 0;
+  SlotConsonantIndex.fill(0);
+  SlotVowelIndex.fill(0);
+  SlotClusterKind.fill(0);
+  SlotOffsets.fill(0);
+  Letters.fill(u"");
+  Graphemes.fill(u"");
+  SyllableUnits.fill(u"");
+}
+
+void ResetPhonicsState() {
+  InitGraphemeTables();
+  ClearPhonicsWork();
+  LClusters = 0;
+  RClusters = 0;
+  DoubleConsonants = 0;
+  InverseFirstSyllable = 0;
+  SyllablesPerItem = 2;
+  DisplayMode = 1;
+  CurrentItem.clear();
+  ItemSlot = 0;
+  LogatomeHistory.clear();
+  LogatomeHistoryCount = 0;
+  PossibleItemCount = 0;
+  LastLetterIndex = -1;
+  LetterIndex = 0;
+  GraphemeIndex = 0;
+  LastUnitIndex = 0;
+  ClassifyScratch.clear();
+}

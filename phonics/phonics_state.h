@@ -64,3 +64,8 @@ extern std::u16string ClassifyScratch;
 
 // Start-up: the tables from their constant lists, no grapheme selected.
 void InitGraphemeTables();
+// The lists made from the selection, the per-slot draws and the work arrays emptied.
+void ClearPhonicsWork();
+// Every value above as at start-up: no grapheme selected, the options, the mode and the item at
+// their first values, the histories and the work arrays empty.
+void ResetPhonicsState();

@@ -13,17 +13,17 @@
 std::uint8_t ModeMenuOpen = 0;
 std::uint8_t ItemMenuOpen = 0;
 
+void CloseMenus() {
+  ModeMenuOpen = 0;
+  ItemMenuOpen = 0;
+}
+
 namespace {
 
 constexpr int MenuColumnWidth = 170;
 
 int MenuLeft() { return (HalfPanel - 92) / 2; }
 int MenuRight() { return HalfPanel + MenuLeft(); }
-
-void CloseMenus() {
-  ModeMenuOpen = 0;
-  ItemMenuOpen = 0;
-}
 
 // y in (low, high]
 bool InRow(int y, int low, int high) { return y > low && y <= high; }

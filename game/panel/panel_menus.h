@@ -7,6 +7,7 @@
 // At most one is 1. A menu open takes every left click.
 extern std::uint8_t ModeMenuOpen;
 extern std::uint8_t ItemMenuOpen;
+void CloseMenus();
 
 void DrawModeMenu();
 void DrawItemMenu();

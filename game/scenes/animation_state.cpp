@@ -62,3 +62,11 @@ int DecorStripFrame(int c) {
   if (c > 50) return 1;
   return 0;
 }
+
+void ResetAnimationState() {
+  AnimationRunning = 0;
+  SkipRequest = 0;
+  FrameSkipCounter = 0;
+  FrameStart = 0;
+  PhaseStart = 0;
+}

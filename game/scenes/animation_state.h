@@ -19,6 +19,9 @@ extern int FrameSkipCounter;      // logic steps since the last drawn one
 extern std::uint32_t FrameStart;  // clock at the start of the current logic step
 extern std::uint32_t PhaseStart;  // clock at the start of the current timed phase
 
+// Every value above as at start-up: no animation, no skip.
+void ResetAnimationState();
+
 // FrameStart := now; true when this step is drawn (every step with FrameSkip 0 or 1, every
 // second one with FrameSkip 2).
 bool BeginPacedStep();

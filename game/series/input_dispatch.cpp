@@ -43,8 +43,7 @@ void AbandonSeries() {
   CloseOptionsPlate();
   SetDrawColour(255, 255, 255);
   SetBlendMode(3);
-  for (auto& entry : ItemHistory) entry.clear();
-  CurrentItem.clear();
+  ClearSeriesItems();
   // A start key left pending by the series, during a celebration or the results animation, would
   // start the next one as the home screen shows.
   DropPendingSeriesPresses();
@@ -242,4 +241,13 @@ void DropPendingSeriesPresses() {
        {Key::Space, Key::Backspace, Key::Left, Key::Enter, Key::Right, KeyN, KeyO, Key::Delete})
     TakeKeyPressCount(key);
   TakeButtonPressCount(2);
+}
+
+void ResetInputState() {
+  StartRequest = 0;
+  Paused = 0;
+  ClickX = 0;
+  ClickY = 0;
+  ScoreText.clear();
+  OptionsHover = 0;
 }

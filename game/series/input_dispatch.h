@@ -13,6 +13,8 @@ extern int OptionsHover;          // 1 while the pointer is over the options pla
 
 // Handles what is pending and returns; never waits.
 void HandleInput();
+// Every value above as at start-up.
+void ResetInputState();
 // Drops the pending presses of the score, navigation and start keys and of the right button; the
 // other keys keep theirs.
 void DropPendingSeriesPresses();

@@ -178,3 +178,27 @@ void ChooseNextItem() {
       ChooseListWordInOrder();
   }
 }
+
+void ClearSeriesItems() {
+  for (auto& entry : ItemHistory) entry.clear();
+  CurrentItem.clear();
+}
+
+void ResetWordList() {
+  ReplaceWordList({});
+  WordListLoaded = 0;
+}
+
+void ResetItemChooserState() {
+  SourceLogatomes = 1;
+  SourceWordList = 0;
+  RandomOrder = 1;
+  LastItemKind = ItemKindNone;
+  ClearSeriesItems();
+  RecentListWords.clear();
+  RecentListCount = 0;
+  ResetWordList();
+  NextListIndex = 0;
+  SlotListIndex.fill(0);
+  ItemNumber = 0;
+}

@@ -50,6 +50,13 @@ void ReplaceWordList(WordListStore entries);
 // Sets CurrentItem to the next item of the series.
 void ChooseNextItem();
 
+// No item shown under any number, and none current: at a series' start and when one is left.
+void ClearSeriesItems();
+// No word list, as at start-up: no entries and none available.
+void ResetWordList();
+// Every value of the chooser as at start-up: its sources, histories and word list.
+void ResetItemChooserState();
+
 // Series start: both histories become itemsPerSeries + 1 empty entries, counts 0.
 void StartSeriesHistories(int itemsPerSeries);
 

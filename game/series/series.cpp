@@ -459,3 +459,27 @@ void CelebrationEnd(CelebrationStarter starter) {
       break;
   }
 }
+
+void ResetSeriesState() {
+  Score = 0;
+  ScoreAtItemStart = 0;
+  CorrectCount = 0;
+  TotalReadingTime = 0;
+  ResultCount = 0;
+  ItemStartTime = 0;
+  SeriesStartTime = 0;
+  PieceStartTime = 0;
+  SeriesRunning = 0;
+  SeriesEnding = 0;
+  NavLocked = 0;
+  NavHappened = 0;
+  ItemShowing = 0;
+  SeeAgainState = 0;
+  LeadInRunning = 0;
+  ResultLines.assign(20, std::u16string());
+  ResultTimes.clear();
+  ChangeLeftBehind.clear();
+  ChosenItem.clear();
+  EndSeriesStart = 0;
+  SeriesStartAtCelebration = 0;
+}

@@ -41,6 +41,8 @@ void WriteResultLine(int itemNumber, const std::u16string& item, std::uint32_t m
 // The item count changed: ResultLines becomes itemsPerSeries + 3 entries long, or longer to keep
 // every written line, which the results window still lists and counts.
 void ResizeResultLines(int itemsPerSeries);
+// Every value of the series state as at start-up, before any series: no line, no counter.
+void ResetSeriesState();
 
 // --- the flow
 void RunSeries();

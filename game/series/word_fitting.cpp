@@ -38,3 +38,5 @@ void DrawWordCased(const std::u16string& text, int x, int y) {
   if (CaseMode > 2) return;
   DrawTextAt(CasedText(text), x, y);
 }
+
+void ResetWordFitting() { CaseMode = 0; }

@@ -6,6 +6,8 @@
 
 // 0 as written, 1 upper case, 2 lower case; applies to every drawing of the item.
 extern std::uint8_t CaseMode;
+// CaseMode as at start-up.
+void ResetWordFitting();
 
 // The case the item is shown in: 0 as written, 1 upper case, 2 lower case.
 std::u16string CasedText(const std::u16string& text);

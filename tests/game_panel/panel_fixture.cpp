@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "game/game_main.h"
 #include "game/panel/options_plate.h"
 #include "game/panel/panel_menus.h"
 #include "game/scenes/animation_state.h"
@@ -41,33 +42,7 @@ void BeginPanelTest(int width, int height, int columns, bool decor) {
   OpenGraphicsWindow(WindowWidth, WindowHeight, 0, 60, 0);
   SetBlendMode(3);
 
-  InitGraphemeTables();
-  ConsonantFlags.fill(0);
-  VowelFlags.fill(0);
-  RClusters = LClusters = DoubleConsonants = InverseFirstSyllable = 0;
-  SyllablesPerItem = 2;
-  DisplayMode = 1;
-  CaseMode = 0;
-  DisplayTime = 2.0f;
-  ItemsPerSeries = 20;
-  FontSize = 48;
-  HideScore = ShowChrono = HideCounters = 0;
-  SourceLogatomes = 1;
-  SourceWordList = 0;
-  RandomOrder = 1;
-  WordListLoaded = 0;
-  ReplaceWordList({});
-  ModeMenuOpen = ItemMenuOpen = 0;
-  OptionsPanelOpen = OptionsPressed = 0;
-  OptionsHover = 0;
-  StartRequest = 0;
-  Score = 0;
-  ResultCount = 0;
-  ItemNumber = 0;
-  SeriesRunning = 0;
-  AnimationRunning = 0;
-  ItemShowing = 0;
-  CurrentItem.clear();
+  ResetGameState();
   StartSeriesHistories(ItemsPerSeries);
   ResultLines.assign(ItemsPerSeries + 3, u"");
 }

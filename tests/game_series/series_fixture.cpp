@@ -49,21 +49,10 @@ void SeriesTest::SetUpTestSuite() {
 
 void SeriesTest::SetUp() {
   TestStopAt(0xFFFFFFFFu);
-  // The options a user may have changed in an earlier test. The animations have tests of their
-  // own; the series flow is tested without them unless a test turns them on.
+  // Whatever an earlier test changed. The animations have tests of their own; the series flow is
+  // tested without them unless a test turns them on.
+  ResetGameState();
   DecorOn = false;
-  DisplayMode = 1;
-  DisplayTime = 2.0f;
-  ItemsPerSeries = 20;
-  FontSize = 48;
-  CaseMode = 0;
-  MirrorMode = HideCounters = AutoScore = HideScore = ShowChrono = KnobState = 0;
-  Paused = StartRequest = 0;
-  SourceLogatomes = 1;
-  SourceWordList = 0;
-  RandomOrder = 1;
-  ItemNumber = 0;
-  Score = 0;
   ClearKeyboardState();
   ClearMouseState();
   start_ = TestNow() + 1;

@@ -13,17 +13,9 @@ namespace {
 class ChooserTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetPhonicsState();
+    StartPhonicsTest();
     UseDefaultDraws(99);
-    SourceLogatomes = 1;
-    SourceWordList = 0;
-    RandomOrder = 1;
-    LastItemKind = ItemKindNone;
-    for (auto& s : ItemHistory) s.clear();
-    ReplaceWordList({});
-    WordListLoaded = 0;
-    NextListIndex = 0;
-    ItemNumber = 0;
+    ResetItemChooserState();
     StartSeriesHistories(20);
   }
   void TearDown() override { UseDefaultDraws(); }

@@ -165,7 +165,7 @@ TEST(FormatInt, WritesDecimalWithSign) {
 }
 
 TEST(GraphemeTables, HoldTheirFixedContent) {
-  ResetPhonicsState();
+  StartPhonicsTest();
   ASSERT_EQ(ConsonantTable.size(), 29u);
   ASSERT_EQ(VowelTable.size(), 30u);
   EXPECT_EQ(Utf8(ConsonantTable[0]), "b");

@@ -307,7 +307,7 @@ const GeneratorCase GeneratorCases[] = {
 class GeneratorTest : public ::testing::TestWithParam<GeneratorCase> {
  protected:
   void SetUp() override {
-    ResetPhonicsState();
+    StartPhonicsTest();
     UseScriptedDraws();
   }
   void TearDown() override { UseDefaultDraws(); }
@@ -331,7 +331,7 @@ INSTANTIATE_TEST_SUITE_P(Table, GeneratorTest, ::testing::ValuesIn(GeneratorCase
 class GeneratorStateTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetPhonicsState();
+    StartPhonicsTest();
     UseScriptedDraws();
   }
   void TearDown() override { UseDefaultDraws(); }
@@ -480,7 +480,7 @@ bool EndsWithGraveEnding(std::u16string_view w) {
 }
 
 TEST(GeneratorExhaustive, EveryWordOfASmallSelectionKeepsTheSpellingRules) {
-  ResetPhonicsState();
+  StartPhonicsTest();
   SetRandomSource(TreeInt, TreeReal);
   const std::vector<std::u16string_view> consonants = {u"b",   u"ç", u"gu", u"qu",
                                                        u"ill", u"n", u"r"};

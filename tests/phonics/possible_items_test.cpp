@@ -59,7 +59,7 @@ class CountTest : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(CountTest, EstimatesTheWords) {
   const CountCase& c = GetParam();
-  ResetPhonicsState();
+  StartPhonicsTest();
   SyllablesPerItem = c.syllables;
   LClusters = c.l;
   RClusters = c.r;
@@ -73,7 +73,7 @@ TEST_P(CountTest, EstimatesTheWords) {
 INSTANTIATE_TEST_SUITE_P(Table, CountTest, ::testing::ValuesIn(CountCases));
 
 TEST(CountPossibleItems, RebuildsTheVowelsInTableOrderAfterTheCount) {
-  ResetPhonicsState();
+  StartPhonicsTest();
   VowelFlags[20] = 1;  // o
   VowelFlags[0] = 1;   // a
   VowelFlags[6] = 2;   // not exactly 1: not selected
@@ -90,7 +90,7 @@ TEST(CountPossibleItems, RebuildsTheVowelsInTableOrderAfterTheCount) {
 }
 
 TEST(CountPossibleItems, NeverWritesPastTheVowelList) {
-  ResetPhonicsState();
+  StartPhonicsTest();
   VowelFlags.fill(1);
   SelectedVowelCount = 0;
   CountPossibleItems();

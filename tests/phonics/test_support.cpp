@@ -58,21 +58,9 @@ int DrawFor(int index, int n) {
   return r == 0 ? n : r;
 }
 
-void ResetPhonicsState() {
-  InitGraphemeTables();
-  for (auto& s : SelectedConsonants) s.clear();
-  for (auto& s : SelectedVowels) s.clear();
-  SelectedConsonantCount = 0;
-  SelectedVowelCount = 0;
-  LClusters = RClusters = DoubleConsonants = InverseFirstSyllable = 0;
-  SyllablesPerItem = 2;
-  DisplayMode = 1;
-  CurrentItem.clear();
-  ItemSlot = 0;
-  SlotOffsets.fill(0);
+void StartPhonicsTest() {
+  ResetPhonicsState();
   LogatomeHistory.assign(21, std::u16string());
-  LogatomeHistoryCount = 0;
-  PossibleItemCount = 0;
 }
 
 void Select(std::vector<std::u16string_view> consonants, std::vector<std::u16string_view> vowels) {

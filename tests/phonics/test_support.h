@@ -22,8 +22,9 @@ void UseDefaultDraws(unsigned long long seed = 12345);
 // The RandomInt value that makes SlotDraw(n) give index with the current slot offset.
 int DrawFor(int index, int n);
 
-// Everything the engine shares, back to its start-up values.
-void ResetPhonicsState();
+// Everything the engine shares, back to its start-up values, with the pseudo-word history of a
+// 20-item series.
+void StartPhonicsTest();
 
 // Ticks the given graphemes and rebuilds both selected lists (CountPossibleItems).
 void Select(std::vector<std::u16string_view> consonants, std::vector<std::u16string_view> vowels);
