@@ -232,6 +232,8 @@ void HandleInput() {
   }
   if (TakeKeyPressCount(KeyP)) TogglePause();
   if (TakeKeyPressCount(Key::Down)) DisplayTime = DisplayTime < 0.1f ? 0.0f : DisplayTime - 0.1f;
+  // The keys give the fine steps of everyday reading times; past 20 s a hundred presses would be
+  // needed to reach 30 s, so Up goes straight to the longest time there.
   if (TakeKeyPressCount(Key::Up)) DisplayTime = DisplayTime > 19.9f ? 30.0f : DisplayTime + 0.1f;
   if (TakeButtonPressCount(1)) ClickDispatch();
 }
