@@ -18,7 +18,7 @@ std::uint8_t DoubleConsonants = 0;
 std::uint8_t InverseFirstSyllable = 0;
 int SyllablesPerItem = 2;
 
-int DisplayMode = 1;
+int DisplayMode = FlashReading;
 std::u16string CurrentItem;
 
 int ItemSlot = 0;
@@ -70,7 +70,7 @@ void ResetPhonicsState() {
   DoubleConsonants = 0;
   InverseFirstSyllable = 0;
   SyllablesPerItem = 2;
-  DisplayMode = 1;
+  DisplayMode = FlashReading;
   CurrentItem.clear();
   ItemSlot = 0;
   LogatomeHistory.clear();

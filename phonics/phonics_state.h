@@ -34,7 +34,18 @@ extern std::uint8_t DoubleConsonants;
 extern std::uint8_t InverseFirstSyllable;
 extern int SyllablesPerItem;  // 1..8
 
-extern int DisplayMode;  // 0..7
+// The eight display modes: the values of DisplayMode, which many screens compare.
+enum DisplayModeValue : int {
+  WordParade = 0,
+  FlashReading = 1,
+  SyllableBySyllable = 2,
+  GraphemeByGrapheme = 3,
+  LetterByLetter = 4,
+  ProgressiveSyllables = 5,
+  ProgressiveGraphemes = 6,
+  ProgressiveLetters = 7,
+};
+extern int DisplayMode;  // a DisplayModeValue
 extern std::u16string CurrentItem;
 
 // Every random pick of a grapheme or list word adds the offset of the item's slot.

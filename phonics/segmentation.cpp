@@ -421,8 +421,8 @@ class Cutter {
   // the letters after last as outside the item, up to two past the last one placed (placed);
   // gives where the letters start in the text.
   std::uint32_t Begin(int graphemes, int last, int placed) {
-    syllableMode_ = DisplayMode == 2 || DisplayMode == 5;
-    graphemeMode_ = DisplayMode == 3 || DisplayMode == 6;
+    syllableMode_ = DisplayMode == SyllableBySyllable || DisplayMode == ProgressiveSyllables;
+    graphemeMode_ = DisplayMode == GraphemeByGrapheme || DisplayMode == ProgressiveGraphemes;
     changedCount_ = 0;
     apostropheCount = 0;
     const std::uint32_t at = LoadGraphemes(graphemes);

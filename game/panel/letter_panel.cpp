@@ -100,7 +100,7 @@ void DrawMenuRow() {
   };
   SetDrawColour(255, 255, 255);
   DrawImageFrame(ImgLongButtonOff, m + 16, n - 2, 0);
-  if (DisplayMode >= 0 && DisplayMode <= 7) {
+  if (DisplayMode >= WordParade && DisplayMode <= ProgressiveLetters) {
     const std::u16string label = modes[DisplayMode].text;
     SetDrawColour(240, 240, 240);
     DrawTextAt(label, (HalfPanel - MeasureTextWidth(label)) / 2 + modes[DisplayMode].shift, n);

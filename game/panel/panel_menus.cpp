@@ -106,7 +106,9 @@ void OnModeMenuClick() {
     ClearMouseState();
     return;
   }
-  static const int modeOfRow[8] = {1, 2, 3, 4, 5, 6, 7, 0};
+  static const int modeOfRow[8] = {
+      FlashReading,         SyllableBySyllable,   GraphemeByGrapheme, LetterByLetter,
+      ProgressiveSyllables, ProgressiveGraphemes, ProgressiveLetters, WordParade};
   for (int i = 0; i < 8; ++i) {
     const int low = n - 296 + 30 * i;
     if (InRow(y, low, low + 26)) {

@@ -76,13 +76,13 @@ void TogglePause() {
 
 void SeeAgainButton() {
   const int W = WindowWidth, H = WindowHeight;
-  SeeAgainState = (DisplayMode != 1 && ItemShowing == 1) ? 1 : 0;
+  SeeAgainState = (DisplayMode != FlashReading && ItemShowing == 1) ? 1 : 0;
   StartRequest = 0;
   // Measured before the fitting can shorten the item.
   const std::u16string measured = CasedText(CurrentItem);
   auto drawItem = [&](bool always) {
     FitWordFont();
-    if (always || DisplayMode == 1 || SeeAgainState == 1) {
+    if (always || DisplayMode == FlashReading || SeeAgainState == 1) {
       const int w = MeasureTextWidth(measured), h = MeasureTextHeight();
       DrawWordCased(CurrentItem, (W - PanelWidth - w) / 2 + PanelWidth, (H - h) / 2 - 48);
     }
@@ -150,12 +150,12 @@ void ClickDispatch() {
   if (x > OptionsPanelX && x <= OptionsPanelX + 44 && y > OptionsPanelY && y <= OptionsPanelY + 41)
     OptionsPressed = 7;
   if (InButtonRow(y)) {
-    if (DisplayMode == 0 && x >= CentreL && x <= NextL) {
+    if (DisplayMode == WordParade && x >= CentreL && x <= NextL) {
       StartRequest = 0;
       ClearMouseState();
       ClearKeyboardState();
       TogglePause();
-    } else if (DisplayMode != 0 && x > CentreL && x < NextL) {
+    } else if (DisplayMode != WordParade && x > CentreL && x < NextL) {
       SeeAgainButton();
     }
     if (OnPrevArrow(x, y) && ItemNumber > 1 && NavLocked == 0) {

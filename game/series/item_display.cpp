@@ -25,8 +25,8 @@ constexpr std::uint32_t NoRedraw = 99;
 constexpr std::uint32_t TapFigureStill = 400;
 constexpr std::uint32_t HoldLength = 40;
 
-// What the work arrays hold: the pieces of which item, of which kind (the mode that cuts syllable
-// units, graphemes or letters: 2, 3 or 4), and whether they were reversed.
+// What the work arrays hold: the pieces of which item, of which kind (the one-piece-at-a-time mode
+// that cuts syllable units, graphemes or letters), and whether they were reversed.
 struct HeldPieces {
   std::u16string item;
   int kind = 0;
@@ -34,26 +34,27 @@ struct HeldPieces {
 };
 HeldPieces Held;
 
+// The kind of pieces a mode shows: a progressive mode shows those of its one-at-a-time mode.
 int PieceKind(int mode) {
-  if (mode == 2 || mode == 5) return 2;
-  if (mode == 3 || mode == 6) return 3;
-  if (mode == 4 || mode == 7) return 4;
+  if (mode == SyllableBySyllable || mode == ProgressiveSyllables) return SyllableBySyllable;
+  if (mode == GraphemeByGrapheme || mode == ProgressiveGraphemes) return GraphemeByGrapheme;
+  if (mode == LetterByLetter || mode == ProgressiveLetters) return LetterByLetter;
   return 0;
 }
 
 void ReversePieces(int mode) {
-  if (mode == 2 || mode == 5)
+  if (mode == SyllableBySyllable || mode == ProgressiveSyllables)
     std::reverse(SyllableUnits.begin(), SyllableUnits.begin() + (LastUnitIndex + 1));
-  else if (mode == 3 || mode == 6)
+  else if (mode == GraphemeByGrapheme || mode == ProgressiveGraphemes)
     std::reverse(Graphemes.begin(), Graphemes.begin() + GraphemeIndex);
-  else if (mode == 4 || mode == 7)
+  else if (mode == LetterByLetter || mode == ProgressiveLetters)
     std::reverse(Letters.begin(), Letters.begin() + (LastLetterIndex + 1));
 }
 
 int LastPieceIndex(int mode) {
-  if (mode == 2 || mode == 5) return LastUnitIndex;
-  if (mode == 3 || mode == 6) return GraphemeIndex - 1;
-  if (mode == 4 || mode == 7) return LastLetterIndex;
+  if (mode == SyllableBySyllable || mode == ProgressiveSyllables) return LastUnitIndex;
+  if (mode == GraphemeByGrapheme || mode == ProgressiveGraphemes) return GraphemeIndex - 1;
+  if (mode == LetterByLetter || mode == ProgressiveLetters) return LastLetterIndex;
   return 0;
 }
 
@@ -80,8 +81,8 @@ const std::u16string& PieceOfMode(const DisplayState& d, int mode, int i) {
   static const std::u16string none;
   HoldPiecesOf(mode, d.mirrored);
   if (i < 0 || i > LastPieceIndex(mode)) return none;
-  if (mode == 2 || mode == 5) return SyllableUnits[i];
-  if (mode == 3 || mode == 6) return Graphemes[i];
+  if (mode == SyllableBySyllable || mode == ProgressiveSyllables) return SyllableUnits[i];
+  if (mode == GraphemeByGrapheme || mode == ProgressiveGraphemes) return Graphemes[i];
   return Letters[i];
 }
 
@@ -132,7 +133,7 @@ void EndDisplay(DisplayState& d) {
     PresentFrame(1);
     return;
   }
-  if (DisplayMode == 0)
+  if (DisplayMode == WordParade)
     SeriesStep();
   else
     ContinueWait();
@@ -190,21 +191,21 @@ void DrawPieceFrame(DisplayState& d) {
   int x0, y0;
   ItemOrigin(cased, x0, y0);
   const int mode = DisplayMode;
-  if (mode == 0 || mode == 1 || SeeAgainState == 1 || SeeAgainState == 2) {
+  if (mode == WordParade || mode == FlashReading || SeeAgainState == 1 || SeeAgainState == 2) {
     SetDrawAlpha(1);
     DrawTextAt(cased, x0, y0);
-  } else if (mode >= 2 && mode <= 4) {
+  } else if (mode >= SyllableBySyllable && mode <= LetterByLetter) {
     // Mirrored pieces run backwards, so the whole word behind them would read wrong.
     if (MirrorMode != 1) DrawGhost(cased, x0, y0);
     const std::u16string& piece = PieceOfMode(d, mode, d.piece);
     DrawTextAt(CasedText(piece), x0 + WidthBefore(d, mode), y0);
-    if (mode == 2)
+    if (mode == SyllableBySyllable)
       d.hold = !piece.empty() && piece.back() == u' ' ? static_cast<int>(HoldLength) : 0;
   } else {
     if (MirrorMode != 1) DrawGhost(cased, x0, y0);
     DrawTextAt(CasedText(PrefixThrough(d, mode)), x0, y0);
   }
-  if (mode == 0) DrawCentreButton();
+  if (mode == WordParade) DrawCentreButton();
   PresentFrame(1);
 }
 
@@ -230,7 +231,7 @@ void CutAndBegin(DisplayState& d) {
   const int mode = DisplayMode;
   d.mirrored = MirrorMode == 1;
   CutPieces(mode, d.mirrored);
-  if (mode == 0 && NavHappened == 0) {
+  if (mode == WordParade && NavHappened == 0) {
     d.leadInStart = timeGetTime();
     d.beeped = false;
     LeadInRunning = 1;
@@ -324,16 +325,16 @@ void ItemOrigin(const std::u16string& cased, int& x0, int& y0) {
 }
 
 void CutItemForMode(int mode) {
-  if (mode < 2 || mode > 7) return;
+  if (mode < SyllableBySyllable || mode > ProgressiveLetters) return;
   // An item too wide for the board even at the smallest size is shortened by the fitting: cut
   // what the board will show, not the whole line.
   FitWordFont();
   Held = HeldPieces{CurrentItem, PieceKind(mode), false};
-  if (mode == 4 || mode == 7) {
+  if (mode == LetterByLetter || mode == ProgressiveLetters) {
     SplitItemIntoLetters();
     return;
   }
-  CutCurrentItem(mode == 2 || mode == 5);
+  CutCurrentItem(mode == SyllableBySyllable || mode == ProgressiveSyllables);
 }
 
 void StartItemScreen() { EnterBaseScreen(ScreenKind::ItemScreen).display = DisplayState{}; }

@@ -41,12 +41,12 @@ void PauseLoop() {
   if (!self.entered) {
     self.entered = true;
     SetBlendMode(3);
-    if (DisplayMode == 0) PauseFrame(true);
+    if (DisplayMode == WordParade) PauseFrame(true);
   }
   const unsigned before = ScreenChangeCount();
   HandleInput();
   if (ScreenChangeCount() != before) return;
-  if (DisplayMode == 0)
+  if (DisplayMode == WordParade)
     PauseFrame(false);
   else
     SleepMillis(1);  // nothing is presented, so nothing else would pace the loop

@@ -54,7 +54,7 @@ void SetButtonColour(bool previousFrames) {
 }
 
 void DrawCentreButtonStyled(bool previousFrames) {
-  if (DisplayMode != 0) return;
+  if (DisplayMode != WordParade) return;
   const int W = WindowWidth, H = WindowHeight;
   if (Paused == 0) {
     if (previousFrames) DrawImageFrame(ImgSeeAgainButton, (W - 78) / 2 + HalfPanel, H / 2 + 73, 0);
@@ -135,22 +135,22 @@ void DrawNavigationItem(bool previous) {
   int x0, y0;
   ItemOrigin(cased, x0, y0);
   const int mode = DisplayMode;
-  if (mode == 0 || mode == 1) {
-    bool show = previous || (mode == 0 ? NavLocked == 0 : ItemShowing == 1);
+  if (mode == WordParade || mode == FlashReading) {
+    bool show = previous || (mode == WordParade ? NavLocked == 0 : ItemShowing == 1);
     if (show) DrawTextAt(cased, x0, y0);
-  } else if (mode >= 2 && mode <= 4) {
+  } else if (mode >= SyllableBySyllable && mode <= LetterByLetter) {
     if (!previous && ItemShowing != 1) return;
     SetDrawAlpha(GhostAlpha);
     DrawTextAt(cased, x0, y0);
     SetDrawAlpha(1);
     if (previous) {
-      const int count = mode == 2   ? LastUnitIndex + 1
-                        : mode == 3 ? GraphemeIndex
-                                    : LastLetterIndex + 1;
+      const int count = mode == SyllableBySyllable   ? LastUnitIndex + 1
+                        : mode == GraphemeByGrapheme ? GraphemeIndex
+                                                     : LastLetterIndex + 1;
       if (count > 0) {
-        const std::u16string& first = mode == 2   ? SyllableUnits[0]
-                                      : mode == 3 ? Graphemes[0]
-                                                  : Letters[0];
+        const std::u16string& first = mode == SyllableBySyllable   ? SyllableUnits[0]
+                                      : mode == GraphemeByGrapheme ? Graphemes[0]
+                                                                   : Letters[0];
         DrawTextAt(CasedText(first), x0, y0);
       }
     }
@@ -353,7 +353,8 @@ void PreviousItem() {
   }
   if (ItemNumber >= 0 && ItemNumber < ItemHistorySize) CurrentItem = ItemHistory[ItemNumber];
   TakeChosenItem();
-  if (DisplayMode >= 2 && DisplayMode <= 4) CutItemForMode(DisplayMode);
+  if (DisplayMode >= SyllableBySyllable && DisplayMode <= LetterByLetter)
+    CutItemForMode(DisplayMode);
   PressedArrow(true);
   // Its line, written again when the reader moves on, times this reading: from now, when the
   // item is back on screen.
@@ -362,7 +363,7 @@ void PreviousItem() {
 }
 
 void SeeAgain() {
-  SeeAgainState = (DisplayMode != 1 && ItemShowing == 1) ? 1 : 0;
+  SeeAgainState = (DisplayMode != FlashReading && ItemShowing == 1) ? 1 : 0;
   StartReplayScreen();
 }
 
@@ -380,14 +381,14 @@ void ContinueWaitPass() {
   DrawBoardScene(1);
   DrawImageFrame(ImgSeeAgainCaption, (WindowWidth - 58) / 2 + HalfPanel, WindowHeight / 2 + 80, 0);
   PresentFrame(1);
-  if (DisplayMode == 0) SeriesStep();
+  if (DisplayMode == WordParade) SeriesStep();
 }
 
 void EndSeries() {
   CloseOptionsPlate();
   NavLocked = 1;
   EndSeriesStart = timeGetTime();
-  if (DisplayMode == 0) {
+  if (DisplayMode == WordParade) {
     DrawBoardScene(1);
     PresentFrame(1);
     EnterBaseScreen(ScreenKind::SeriesEndWait);

@@ -149,7 +149,7 @@ int main(int argc, char** argv) {
   bool units = false;
   if (std::strcmp(argv[1], "units") == 0) {
     units = true;
-    DisplayMode = 2;
+    DisplayMode = SyllableBySyllable;
   } else if (std::strlen(argv[1]) == 1 && std::strchr("2356", argv[1][0])) {
     DisplayMode = argv[1][0] - '0';
   } else {
