@@ -367,6 +367,24 @@ F Gtk(const char* name) {
 }
 constexpr int kAccept = -3, kCancel = -6;  // GTK_RESPONSE_ACCEPT, GTK_RESPONSE_CANCEL
 
+// The message dialog GTK shows over the file dialog (asking whether to replace a file), if any.
+void* VisibleMessageDialog() {
+  using List = void* (*)();
+  using Nth = void* (*)(void*, unsigned);
+  using Type = unsigned long (*)();
+  using Is = int (*)(void*, unsigned long);
+  using Visible = int (*)(void*);
+  void* list = Gtk<List>("gtk_window_list_toplevels")();
+  const unsigned long messageType = Gtk<Type>("gtk_message_dialog_get_type")();
+  void* box = nullptr;
+  for (unsigned i = 0; void* w = Gtk<Nth>("g_list_nth_data")(list, i); ++i)
+    if (Gtk<Is>("g_type_check_instance_is_a")(w, messageType) &&
+        Gtk<Visible>("gtk_widget_get_visible")(w))
+      box = w;
+  Gtk<void (*)(void*)>("g_list_free")(list);
+  return box;
+}
+
 // Chooses a file in the dialog once it shows, through GTK itself (wx takes no name that is not
 // UTF-8), then confirms it as the user's Open or Save button would: the folder, the filter (its
 // number) and, when saving, the typed name; when opening, the file within the folder.
@@ -409,9 +427,24 @@ class DialogChooser : public wxEventFilter {
     if (save_) {
       Gtk<SetText>("gtk_file_chooser_set_current_folder")(chooser, folder_.c_str());
       Gtk<SetName>("gtk_file_chooser_set_current_name")(chooser, name_.c_str());
-      // Clicked: GTK confirms replacing a file only on its button's way.
-      Gtk<Click>("gtk_button_clicked")(
-          Gtk<Widget>("gtk_dialog_get_widget_for_response")(chooser, kAccept));
+      using Connect = unsigned long (*)(void*, const char*, void (*)(), void*, void*, int);
+      Gtk<Connect>("g_signal_connect_data")(chooser, "response",
+                                            reinterpret_cast<void (*)()>(&DialogChooser::Answered),
+                                            this, nullptr, 0);
+      // Clicked: GTK confirms replacing a file only on its button's way. On a loaded machine GTK
+      // now and then lets a click made while the folder is still loading go unanswered, and the
+      // dialog would wait for ever: the click is made again every 2 s until the dialog answers,
+      // unless GTK is asking whether to replace a file.
+      timer_.Bind(wxEVT_TIMER, [this, chooser](wxTimerEvent&) {
+        if (answered_) {
+          timer_.Stop();
+          return;
+        }
+        if (tries_++ % 200 == 0 && !VisibleMessageDialog())
+          Gtk<Click>("gtk_button_clicked")(
+              Gtk<Widget>("gtk_dialog_get_widget_for_response")(chooser, kAccept));
+      });
+      timer_.Start(10);
       return;
     }
     Gtk<SetText>("gtk_file_chooser_set_filename")(chooser, (folder_ + "/" + name_).c_str());
@@ -427,9 +460,13 @@ class DialogChooser : public wxEventFilter {
     });
     timer_.Start(10);
   }
+  static void Answered(void*, int, void* self) {
+    static_cast<DialogChooser*>(self)->answered_ = true;
+  }
   std::string folder_, name_;
   bool save_;
   int filter_;
+  bool answered_ = false;
   wxTimer timer_;
   int tries_ = 0;
 };
@@ -486,25 +523,13 @@ class ConfirmationAnswer : public wxTimer {
   }
   bool asked = false;
   void Notify() override {
-    using List = void* (*)();
-    using Nth = void* (*)(void*, unsigned);
-    using Type = unsigned long (*)();
-    using Is = int (*)(void*, unsigned long);
-    using Visible = int (*)(void*);
     using Respond = void (*)(void*, int);
     if (++ticks_ > 150) {
       Stop();
       if (chooser_.chooser) Gtk<Respond>("gtk_dialog_response")(chooser_.chooser, kCancel);
       return;
     }
-    void* list = Gtk<List>("gtk_window_list_toplevels")();
-    const unsigned long messageType = Gtk<Type>("gtk_message_dialog_get_type")();
-    void* box = nullptr;
-    for (unsigned i = 0; void* w = Gtk<Nth>("g_list_nth_data")(list, i); ++i)
-      if (Gtk<Is>("g_type_check_instance_is_a")(w, messageType) &&
-          Gtk<Visible>("gtk_widget_get_visible")(w))
-        box = w;
-    Gtk<void (*)(void*)>("g_list_free")(list);
+    void* box = VisibleMessageDialog();
     if (!box) return;
     asked = true;
     Stop();
