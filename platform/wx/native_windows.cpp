@@ -343,7 +343,7 @@ void Select(Gadget* area, int pos, int length) {
   wxTextCtrl* ctrl = TextCtrl(area);
   if (!ctrl) return;
   const std::u16string own = FromWx(ctrl->GetValue());
-  TextRange r = ClampRange(AreaText(area, ctrl).size(), pos, length);
+  TextRange r = ClampRange(CrLfLineEnds(own).size(), pos, length);
   ctrl->SetSelection(WxPosition(own, r.begin), WxPosition(own, r.end));
 }
 
